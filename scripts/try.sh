@@ -156,7 +156,8 @@ unset OMBREL_TRY_INSIDE OMBREL_TRY_LOCKED_DISPLAY
 # Every program runs in a session of its own, so that a Ctrl+C in the terminal reaches only this
 # script, which then ends them in order: the application first (its normal shutdown, while its
 # peers and its display are still there), then the rest. One that has not ended ten seconds
-# after SIGTERM is killed.
+# after SIGTERM is killed. Should this script end without stopping them (killed itself), each is
+# sent SIGTERM, the virtual X server SIGKILL, as its parent's death signal.
 application=""
 xvfb=""
 own_socket=""
@@ -262,7 +263,7 @@ if [ "$first_line" != "ombrel-test-firmware $FIRMWARE_VERSION" ]; then
   echo "$FIRMWARE_VERSION" >"$store/tarn/version"
   md5sum "$store/tarn/SerialFlash.bin" | cut -d' ' -f1 >"$store/tarn/md5"
 fi
-setsid python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
+setsid setpriv --pdeathsig TERM python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
   </dev/null >"$home/store.log" 2>&1 &
 started $!
 listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
@@ -272,11 +273,11 @@ listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
 for name in left-main left-sub mixer; do
   [ -p "$home/$name" ] || mkfifo "$home/$name"
 done
-setsid "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 --identity "$home/left-main.identity.json" \
+setsid setpriv --pdeathsig TERM "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 --identity "$home/left-main.identity.json" \
   --settings "$home/left-main.settings.json" <>"$home/left-main" >"$home/left-main.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnF1" "$LEFT_MAIN:3804" $! left-main.log
-setsid "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 --identity "$home/left-sub.identity.json" \
+setsid setpriv --pdeathsig TERM "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 --identity "$home/left-sub.identity.json" \
   --settings "$home/left-sub.settings.json" <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
@@ -289,7 +290,7 @@ running() {
   done
   echo "${version:-unknown}"
 }
-setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
+setsid setpriv --pdeathsig TERM "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
   --engines "$engines" <>"$home/mixer" >"$home/mixer.log" 2>&1 &
 started $!
 listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
@@ -300,7 +301,7 @@ if [ -n "$own_display" ]; then
   # readable at any time. It names its display in the file .display once it listens. It does not
   # look at lock files (the lock is this script's).
   rm -f "$home/.display"
-  setsid Xvfb ":$own_display" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+  setsid setpriv --pdeathsig KILL Xvfb ":$own_display" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
     3>"$home/.display" </dev/null >>"$home/xvfb.log" 2>&1 &
   xvfb=$!
   number=""
@@ -350,8 +351,9 @@ Ombrel, inside a private network namespace (loopback only), home folder $home:
                      engines $(engines_said)
   firmware store     version $FIRMWARE_VERSION at $OMBREL_FIRMWARE_STORE_URL
 Commands for the peers go into the pipes $home/left-main, left-sub and mixer
-(for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer); what they
-print is in the .log file of the same name. Ctrl+Q in the window, or Ctrl+C here, ends everything.
+(for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer; 'silent', and later
+'back', for a Wi-Fi outage of a peer); what they print is in the .log file of the same name.
+Ctrl+Q in the window, or Ctrl+C here, ends everything.
 EOF
 if [ -n "$screen" ]; then
   cat <<EOF
@@ -362,7 +364,7 @@ for a VNC viewer, or DISPLAY=$DISPLAY xdotool key ctrl+q to quit).
 EOF
 fi
 
-setsid "$app" "$@" >"$home/ombrel.log" 2>&1 &
+setsid setpriv --pdeathsig TERM "$app" "$@" >"$home/ombrel.log" 2>&1 &
 application=$!
 status=0
 wait "$application" || status=$?

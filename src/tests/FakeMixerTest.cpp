@@ -1,40 +1,10 @@
 #include "FakeMixer.h"
+#include "FakeMixerClient.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <QTcpSocket>
-
 #include <memory>
-
-namespace {
-
-// An application's side of a connection to the fake, as bare lines.
-class Client
-{
-public:
-    explicit Client(quint16 port)
-    {
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
-        m_socket.write("GET /raw HTTP1.1\n\n");
-    }
-    void send(const QByteArray& lines) { m_socket.write(lines); }
-    // Waits until what arrived ends with `last` (a line of its own); false when it does not come.
-    bool receivedUpTo(const QByteArray& last)
-    {
-        return OmbrelTest::waitFor([&] {
-            m_received += m_socket.readAll();
-            return m_received.endsWith('\n' + last + '\n');
-        });
-    }
-    QByteArray received() const { return m_received; }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_received;
-};
-
-} // namespace
 
 // The fake keeps the values of its channels and masters as a mixer keeps its settings: what the
 // application sends and what the fake says as its own, before any application is connected too,
@@ -55,7 +25,7 @@ TEST(FakeMixerTest, KeepsWhatItIsSentAndToldAndReportsIt)
                              "SETD^a.1.mute^1\nSETD^m.mix^0.8\nSETD^mgmask^8388608\nSETD^l.0.mix^0.2\n"
                              "SETD^p.1.mute^1\n";
     {
-        Client first(fake.port());
+        FakeMixerClient first(fake.port());
         ASSERT_TRUE(first.receivedUpTo("MSG^[IONEXA].2:VOMO_DI7"));
         EXPECT_TRUE(first.received().endsWith(
             "SETS^model^rivoa\nSETS^i.0.instrument^Drums:Kick\nSETD^i.0.mix^0.3\nMSG^[IONEXA].2:VOMO_DI7\n"))
@@ -69,7 +39,7 @@ TEST(FakeMixerTest, KeepsWhatItIsSentAndToldAndReportsIt)
     EXPECT_TRUE(fake.held("f.0.par1").isNull());
     ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.held("i.3.mute") == "1"; }));
 
-    Client again(fake.port());
+    FakeMixerClient again(fake.port());
     ASSERT_TRUE(again.receivedUpTo("MSG^[IONEXA].2:VOMO_DI7"));
     EXPECT_TRUE(again.received().endsWith("SETS^model^rivoa\n" + holds +
                                           "SETD^i.3.mute^1\nMSG^[IONEXA].2:VOMO_DI7\n"))

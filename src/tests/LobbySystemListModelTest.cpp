@@ -1425,24 +1425,35 @@ TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSa
 }
 
 // The same for an index its user cannot read (mode 000): the test runs the child below as an
-// ordinary user (the tests run as root, who reads any file).
+// ordinary user (the tests run as root, who reads any file). That user must reach the child's data
+// and make the temporary folders every test program makes: both are in the machine's shared
+// temporary folder, since this program's own (TMPDIR) may be private to its user.
 TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadListsTheSystemsAgainAndSaysSo)
 {
     if (qEnvironmentVariableIsSet(OrdinaryUserVariable)) {
         GTEST_SKIP();
     }
-    makeThreeSystems(data.path());
-    const QByteArray original = OmbrelTest::readFile(index());
+    const QTemporaryDir shared(QStringLiteral("/tmp/ombrel-ordinary-user-XXXXXX"));
+    ASSERT_TRUE(shared.isValid()) << shared.errorString().toStdString();
+    const QString dataFolder = shared.path() + QStringLiteral("/data");
+    const QString temporary = shared.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    makeThreeSystems(dataFolder);
+    const QString systems = dataFolder + QStringLiteral("/MySystems");
+    const QString index = systems + QStringLiteral("/mySystems.json");
+    const QByteArray original = OmbrelTest::readFile(index);
     ASSERT_FALSE(original.isEmpty());
-    ASSERT_TRUE(QFile::setPermissions(index(), QFileDevice::Permissions()));
+    ASSERT_TRUE(QFile::setPermissions(index, QFileDevice::Permissions()));
     QStringList command{
         QCoreApplication::applicationFilePath(),
         QStringLiteral("--gtest_filter=LobbySystemListModelTest.AnIndexTheUserCannotReadChild")};
     if (::geteuid() == 0) {
         const QString nobody = QStringLiteral("65534");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"),
-                                    {QStringLiteral("-R"), nobody + QLatin1Char(':') + nobody, data.path()}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("chown"),
+                              {QStringLiteral("-R"), nobody + QLatin1Char(':') + nobody, shared.path()}),
+            0);
         command = QStringList{QStringLiteral("--reuid=") + nobody, QStringLiteral("--regid=") + nobody,
                               QStringLiteral("--clear-groups")} +
                   command;
@@ -1450,7 +1461,8 @@ TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadListsTheSystemsAgainAnd
     }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(OrdinaryUserVariable), data.path());
+    environment.insert(QString::fromLatin1(OrdinaryUserVariable), dataFolder);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     // The leak check of the AddressSanitizer build stops the process's threads through the
     // kernel's tracing, which an ordinary user may be refused; this child's code runs in the
     // other cases of this file too.
@@ -1466,9 +1478,9 @@ TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadListsTheSystemsAgainAnd
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
     const QStringList aside =
-        QDir(systems()).entryList({QStringLiteral("mySystems.json.unreadable-*")}, QDir::Files);
+        QDir(systems).entryList({QStringLiteral("mySystems.json.unreadable-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(OmbrelTest::readFile(systems() + QLatin1Char('/') + aside.first()), original);
+    EXPECT_EQ(OmbrelTest::readFile(systems + QLatin1Char('/') + aside.first()), original);
 }
 
 TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadChild)

@@ -127,6 +127,9 @@ public:
     // Called on the fake's thread with every line received (without its line end), after it is
     // recorded.
     std::function<void(const QByteArray&)> lineReceived;
+    // Called on the fake's thread with what reached it while silent (goSilent()): bytes as they
+    // came, which it neither records nor runs.
+    std::function<void(const QByteArray&)> lostWhileSilent;
 
     int connectionCount() const { return underLock(m_connections); }
     QList<Connection> connections() const { return underLock(m_connectionLog); }
@@ -357,6 +360,9 @@ private:
         const QByteArray bytes = socket->readAll();
         // The network takes what comes and loses it.
         if (m_silent) {
+            if (lostWhileSilent && socket == m_client) {
+                lostWhileSilent(bytes);
+            }
             return;
         }
         if (socket != m_client) {

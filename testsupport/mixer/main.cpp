@@ -12,11 +12,13 @@
 // (later), or never: a mixer without effects engines. Lines on standard input go to the
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
-// whether the application is connected, "quit" (or Ctrl+C) ends it.
+// whether the application is connected, "silent" and "back" take its network away with the
+// connection open and bring it back (FakeMixerSilence.h), "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
+#include "FakeMixerSilence.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -165,13 +167,15 @@ int main(int argc, char** argv)
         }
     });
 
+    FakeMixerSilence silence(mixer);
+
     // Standard input: lines for the application, "quit" to end.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     const bool noEngines = options.engines == QLatin1String("never");
     const bool runsEngines = options.engines == QLatin1String("dump");
     QObject::connect(&input, &QSocketNotifier::activated,
-                     [&mixer, &input, &pending, &model, noEngines, runsEngines] {
+                     [&mixer, &input, &pending, &model, &silence, noEngines, runsEngines] {
                          char buffer[4096];
                          const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
                          if (count <= 0) {
@@ -182,12 +186,17 @@ int main(int argc, char** argv)
                          for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
                              const QByteArray line = pending.left(end).trimmed();
                              pending.remove(0, end + 1);
+                             if (silence.take(line)) {
+                                 continue;
+                             }
                              if (line == "quit") {
                                  QCoreApplication::quit();
                              } else if (line == "engines" && noEngines) {
                                  std::cout << "  (no effects engines: started with --engines never)\n";
                              } else if (line == "engines") {
-                                 if (!mixer.clientConnected()) {
+                                 if (silence.silent()) {
+                                     std::cout << "  (silent: not sent)\n";
+                                 } else if (!mixer.clientConnected()) {
                                      std::cout << "  (no application connected)\n";
                                  }
                                  mixer.send(fakeMixerEngineReport(runsEngines ? mixer.engines()
@@ -197,9 +206,12 @@ int main(int argc, char** argv)
                                  std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {
                                  std::cout << (mixer.clientConnected() ? "connected" : "not connected")
-                                           << ", " << mixer.commands().size() << " line(s) received\n";
+                                           << (silence.silent() ? ", silent" : "") << ", "
+                                           << mixer.commands().size() << " line(s) received\n";
                              } else if (!line.isEmpty()) {
-                                 if (!mixer.clientConnected()) {
+                                 if (silence.silent()) {
+                                     std::cout << "  (silent: not sent, what it sets is kept)\n";
+                                 } else if (!mixer.clientConnected()) {
                                      std::cout << "  (no application connected)\n";
                                  }
                                  mixer.send(line + '\n');
@@ -208,8 +220,8 @@ int main(int argc, char** argv)
                      });
 
     std::cout << "fake " << options.model.toStdString() << " mixer on "
-              << options.address.toString().toStdString() << ':' << options.port << ", discovery on port "
-              << options.discoveryPort << ", effects engines "
+              << options.address.toString().toStdString() << ':' << mixer.port() << ", discovery on port "
+              << discovery.localPort() << ", effects engines "
               << (options.engines == QLatin1String("dump")    ? "in its opening dump"
                   : options.engines == QLatin1String("later") ? "when \"engines\" is typed"
                                                               : "none")

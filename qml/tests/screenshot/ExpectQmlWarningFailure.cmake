@@ -1,11 +1,13 @@
 # Runs a whole-application run with OMBREL_PROVOKE_QML_WARNING set and passes only when that run
 # fails on each warning and error it provoked: the check that makes every run fail on a QML
 # warning or error works.
-#   cmake -DXVFB_RUN=... -DXVFB_FIRST_DISPLAY=N -DSCREEN=WIDTHxHEIGHT -DPROGRAM=... -P ExpectQmlWarningFailure.cmake
-# (the virtual X server's display number searched for from N up, as ombrel_xvfb_run gives it)
+#   cmake -DXVFB_RUN=... -DXVFB_RUN_BOUND=.../XvfbRun.sh -DXVFB_FIRST_DISPLAY=N -DSCREEN=WIDTHxHEIGHT
+#         -DPROGRAM=... -P ExpectQmlWarningFailure.cmake
+# (the virtual X server's display number searched for from N up, as ombrel_xvfb_run gives it, and
+# the server bound to the run as there)
 set(ENV{OMBREL_PROVOKE_QML_WARNING} 1)
 execute_process(
-    COMMAND ${XVFB_RUN} -a -n ${XVFB_FIRST_DISPLAY} -s "-screen 0 ${SCREEN}x24" ${PROGRAM}
+    COMMAND bash ${XVFB_RUN_BOUND} ${XVFB_RUN} ${XVFB_FIRST_DISPLAY} -s "-screen 0 ${SCREEN}x24" ${PROGRAM}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)

@@ -142,7 +142,7 @@ held_lock=""
 # A server that keeps to lock files (as xvfb-run starts them) on the right trial's number, in a
 # network of its own: it finds the number taken and ends, and the right trial keeps its socket.
 right_socket=$(inode "/tmp/.X11-unix/X$right_number")
-unshare -n Xvfb ":$right_number" -nolisten tcp -screen 0 320x200x24 >"$work/keeping.log" 2>&1 &
+unshare -n setpriv --pdeathsig TERM Xvfb ":$right_number" -nolisten tcp -screen 0 320x200x24 >"$work/keeping.log" 2>&1 &
 keeping=$!
 others+=("$keeping")
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -157,7 +157,7 @@ wait "$keeping" 2>/dev/null || true
 # A server that ignores lock files (started with -displayfd) takes over the left trial's socket
 # file; the left trial's end leaves it there, and removes its lock.
 mkfifo "$work/ignoring-display"
-unshare -n Xvfb ":$left_number" -displayfd 3 -nolisten tcp -screen 0 320x200x24 \
+unshare -n setpriv --pdeathsig TERM Xvfb ":$left_number" -displayfd 3 -nolisten tcp -screen 0 320x200x24 \
   3>"$work/ignoring-display" >"$work/ignoring.log" 2>&1 &
 others+=("$!")
 read -r ignoring_number <"$work/ignoring-display"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# xvfb-run for the tests, with the virtual X server bound to the run that starts it:
+#
+#   XvfbRun.sh XVFB_RUN FIRST_DISPLAY -s SERVER_ARGUMENTS COMMAND...
+#
+# runs COMMAND as `XVFB_RUN -a -n FIRST_DISPLAY -s SERVER_ARGUMENTS COMMAND...` does, and ends with
+# its status once the X server it started is gone. xvfb-run ends its server with SIGTERM as it
+# exits, without waiting for it, and not at all when it is killed itself (SIGKILL, or its parent
+# gone). Here the server gets SIGTERM when xvfb-run ends in any way; xvfb-run and the command get
+# SIGKILL when their parent ends (this script, or xvfb-run), and this script when its own parent
+# ends (ctest, or a driver); and it waits for every server xvfb-run started to end. One still
+# running 30 seconds (OMBREL_XVFB_END_SECONDS) after the run is named and ended (SIGCONT and
+# SIGTERM, so that it removes its socket and lock files, and SIGKILL two seconds later), and the run
+# fails.
+set -u
+if [ -z "${OMBREL_XVFB_RUN_BOUND:-}" ]; then
+  OMBREL_XVFB_RUN_BOUND=1 exec setpriv --pdeathsig KILL bash "${BASH_SOURCE[0]}" "$@"
+fi
+unset OMBREL_XVFB_RUN_BOUND
+if [ $# -lt 5 ] || [ "$3" != -s ]; then
+  echo "usage: XvfbRun.sh XVFB_RUN FIRST_DISPLAY -s SERVER_ARGUMENTS COMMAND..." >&2
+  exit 2
+fi
+xvfb_run=$1 first=$2 server=$4
+shift 4
+xvfb=$(command -v Xvfb) || { echo "XvfbRun.sh: no Xvfb on the PATH" >&2; exit 1; }
+xvfb=$(readlink -f "$xvfb")
+
+# xvfb-run starts "Xvfb" from the PATH: the stand-in in xvfb/ first on it notes the server's
+# process on descriptor 9, a file no longer named anywhere, which goes with the last process that
+# holds it. The command runs with the PATH as it was, without that descriptor.
+servers=$(mktemp "${TMPDIR:-/tmp}/ombrel-xvfb.XXXXXX") || exit 1
+exec 9<>"$servers"
+rm -f "$servers"
+stand_in=$(cd "$(dirname "${BASH_SOURCE[0]}")/xvfb" && pwd) || exit 1
+path=$PATH
+# shellcheck disable=SC2016 # the command's own shell expands it
+PATH="$stand_in:$path" OMBREL_XVFB=$xvfb \
+  setpriv --pdeathsig KILL "$xvfb_run" -a -n "$first" -s "$server" \
+  setpriv --pdeathsig KILL bash -c 'unset OMBREL_XVFB; PATH=$1; shift; exec "$@" 9>&-' run "$path" "$@"
+status=$?
+
+# A server is gone once its process is, or has ended and waits to be reaped (a zombie, whose
+# program is no longer there to read).
+running() {
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$xvfb" ]
+}
+deadline=$((SECONDS + ${OMBREL_XVFB_END_SECONDS:-30}))
+while read -r pid; do
+  while running "$pid" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+  if running "$pid"; then
+    echo "XvfbRun.sh: the virtual X server $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline")) outlived its run; ended" >&2
+    kill -CONT "$pid" 2>/dev/null
+    kill -TERM "$pid" 2>/dev/null
+    end=$((SECONDS + 2))
+    while running "$pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    [ "$status" -ne 0 ] || status=1
+  fi
+done <"/proc/$$/fd/9"
+exit "$status"

@@ -1,0 +1,121 @@
+// The fake mixer program (ombrel-fake-mixer) told through its standard input, as the pipe of
+// scripts/try.sh feeds it, and an application's side of its connection as bare lines.
+
+#include "FakeMixerClient.h"
+#include "QtTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+namespace {
+
+// The program on a free port of 127.0.0.1; ended (and waited for) when destroyed.
+class FakeMixerProgram
+{
+public:
+    FakeMixerProgram()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(OMBREL_FAKE_MIXER),
+                        {QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                         QStringLiteral("0"), QStringLiteral("--discovery-port"), QStringLiteral("0"),
+                         QStringLiteral("--engines"), QStringLiteral("never")});
+        const QRegularExpressionMatch banner =
+            QRegularExpression(QStringLiteral("^fake rivoc mixer on 127\\.0\\.0\\.1:(\\d+),"))
+                .match(readLine());
+        m_port = banner.hasMatch() ? quint16(banner.captured(1).toUInt()) : 0;
+    }
+    ~FakeMixerProgram()
+    {
+        m_process.closeWriteChannel();
+        m_process.terminate();
+        if (!m_process.waitForFinished(OmbrelTest::patientMs(3000))) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+
+    quint16 port() const { return m_port; }
+    // One line for its standard input and the line it prints for it.
+    QString ask(const QByteArray& line)
+    {
+        m_process.write(line + '\n');
+        return readLine();
+    }
+    // Waits until it prints the line; false when it does not.
+    bool printed(const QString& line)
+    {
+        for (QString next = readLine(); !next.isNull(); next = readLine()) {
+            if (next == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The next line it prints (trimmed), or a null text when none comes in time.
+    QString readLine()
+    {
+        if (!OmbrelTest::waitFor([this] { return m_process.canReadLine(); })) {
+            return QString();
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+// "silent" is a Wi-Fi outage with the connection open: what the application sends meanwhile is
+// lost (printed with "x", never run nor answered, not even the keep-alive or "INIT"), the line
+// typed goes nowhere but is kept as the desk's own, and a new connection is refused; after
+// "back" the same connection is read and answered again, and the mixer reports what it holds.
+TEST(FakeMixerProgramTest, SilentLosesWhatItIsSentAndSendsNothingUntilBack)
+{
+    FakeMixerProgram mixer;
+    ASSERT_NE(mixer.port(), 0);
+    FakeMixerClient client(mixer.port());
+    ASSERT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
+    client.send("SETD^i.0.mix^0.5\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^i.0.mix^0.5")));
+    client.takeReceived();
+
+    EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
+    client.send("SETD^i.0.mix^0.9\nSNAPSHOTLIST^Default\nINIT\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("x SETD^i.0.mix^0.9")));
+    ASSERT_TRUE(mixer.printed(QStringLiteral("x INIT")));
+    EXPECT_EQ(mixer.ask("SETD^i.1.mute^1"), QStringLiteral("(silent: not sent, what it sets is kept)"));
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, mixer.port());
+    EXPECT_TRUE(
+        OmbrelTest::waitFor([&] { return refused.error() == QAbstractSocket::ConnectionRefusedError; }));
+    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, silent, 1 line(s) received"));
+
+    EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
+    client.send("SNAPSHOTLIST^Default\nINIT\n");
+    ASSERT_TRUE(client.receivedUpTo("SETD^i.1.mute^1"));
+    EXPECT_EQ(client.takeReceived(), "SNAPSHOTLIST^Default^1\nSETD^i.0.mix^0.5\nSETD^i.1.mute^1\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< INIT")));
+    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, 2 line(s) received"));
+}
+
+// A word said twice or out of turn changes nothing: silent again keeps its address and port, and
+// back listens on them.
+TEST(FakeMixerProgramTest, SilentTwiceComesBackOnItsPortAndBackAloneIsRefused)
+{
+    FakeMixerProgram mixer;
+    ASSERT_NE(mixer.port(), 0);
+    EXPECT_EQ(mixer.ask("back"), QStringLiteral("(not silent)"));
+    EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
+    EXPECT_EQ(mixer.ask("silent"), QStringLiteral("(already silent)"));
+    EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
+    FakeMixerClient client(mixer.port());
+    EXPECT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
+}
