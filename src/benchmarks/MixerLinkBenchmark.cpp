@@ -2,6 +2,9 @@
 // (every parameter of every strip) mixed with meter frames, as lines per second; and what a
 // meter frame costs from its text to the strips' meters, as a ratio to decoding it; and what the
 // sync-send filter costs for a read of meter lines, as a ratio to copying and splitting it.
+// With --requests (and the fake mixer of the test support, on loopback) it prints instead the
+// keep-alive requests the link writes for a fader drag of 100 steps and for a Send, against the
+// keep-alive's own, one every keep-alive interval.
 
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerMeterFrame.h"
@@ -11,9 +14,19 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <benchmark/BaselineRatios.h>
 #include <benchmark/benchmark.h>
+
+#ifdef OMBREL_BENCHMARK_FAKE_MIXER
+#include "FakeMixer.h"
+#include "common/NetworkTargets.h"
+
+#include <cstdio>
+#include <cstring>
+#endif
 
 using namespace Nestra;
 
@@ -305,11 +318,125 @@ void BM_CopyAndSplitMeterLines(benchmark::State& state)
 }
 BENCHMARK(BM_CopyAndSplitMeterLines);
 
+#ifdef OMBREL_BENCHMARK_FAKE_MIXER
+
+// Runs the event loop until done holds or ms have passed; whether it holds.
+template <typename Done>
+bool runUntil(Done done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+// The requests the fake read from the line first on: all of them, and the keep-alive's own (each
+// follows its "ALIVE").
+struct Requests
+{
+    int all = 0;
+    int keepAlives = 0;
+};
+Requests requestsSince(const FakeMixer& fake, const QByteArray& first)
+{
+    const QList<QByteArray> texts = fake.texts();
+    Requests requests;
+    for (int i = int(texts.indexOf(first)); i >= 0 && i < texts.size(); ++i) {
+        if (texts.at(i) == "SNAPSHOTLIST^Default") {
+            ++requests.all;
+            requests.keepAlives += i > 0 && texts.at(i - 1) == "ALIVE" ? 1 : 0;
+        }
+    }
+    return requests;
+}
+
+// A fader drag of 100 steps, one every 10 ms, and a Send of a whole mixer's state (the state dump's
+// value lines, gathered as a Send is), each to the mixer's reading of its last line, with the
+// link's timings as they ship.
+int printRequests()
+{
+    FakeMixer fake("SETS^model^rivoc\n");
+    if (!fake.listening()) {
+        std::fprintf(stderr, "the fake mixer cannot listen on loopback: %s\n",
+                     fake.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    fake.answerKeepAlive = true;
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    const MixerLinkTimings timings;
+    MixerModel model(timings);
+    MixerConnect& link = *model.mixerConnect();
+    QList<quint64> delivered;
+    QObject::connect(
+        &link, &MixerConnect::delivered, &link, [&](quint64 mark) { delivered.append(mark); },
+        Qt::DirectConnection);
+    model.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+    if (!runUntil([&] { return fake.received("PRESETLIST^fxroom"); }, 20000)) {
+        std::fprintf(stderr,
+                     "no session with the fake mixer (run inside a network namespace with loopback)\n");
+        return 1;
+    }
+    const quint64 session = link.toldSession();
+    const auto read = [&](quint64 mark, QElapsedTimer& since) {
+        link.awaitDelivery(mark, session);
+        const bool done = runUntil([&] { return delivered.contains(mark); }, 20000);
+        return done ? since.elapsed() : qint64(-1);
+    };
+    const auto print = [&](const char* what, int lines, qint64 ms, const Requests& requests) {
+        std::printf("%s: %d lines, read by the mixer after %lld ms; %d keep-alive requests written, %d of "
+                    "them the link's own, %d the keep-alive's own (one every %d ms, %lld in that time)\n",
+                    what, lines, static_cast<long long>(ms), requests.all, requests.all - requests.keepAlives,
+                    requests.keepAlives, timings.keepAliveMs,
+                    static_cast<long long>(ms / timings.keepAliveMs));
+    };
+
+    QElapsedTimer drag;
+    drag.start();
+    QByteArray first;
+    for (int step = 1; step <= 100; ++step) {
+        const QByteArray line = "SETD^i.0.mix^" + QByteArray::number(step / 100.0);
+        first = first.isEmpty() ? line : first;
+        link.appendCommand(line, session);
+        runUntil([] { return false; }, 10);
+    }
+    const qint64 dragMs = read(1, drag);
+    print("a fader drag of 100 steps", 100, dragMs, requestsSince(fake, first));
+
+    QList<QByteArray> lines;
+    for (const QByteArray& line : stateDump()) {
+        if (line.startsWith("SETD^")) {
+            lines.append(line);
+        }
+    }
+    QElapsedTimer send;
+    send.start();
+    link.gatherCommands();
+    for (const QByteArray& line : lines) {
+        link.appendCommand(line, session);
+    }
+    link.handOnGathered();
+    const qint64 sendMs = read(2, send);
+    print("a Send", lines.size(), sendMs, requestsSince(fake, lines.first()));
+    Ombrel::NetworkTargets::clearOverrides();
+    return dragMs < 0 || sendMs < 0 ? 1 : 0;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+#ifdef OMBREL_BENCHMARK_FAKE_MIXER
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--requests") == 0) {
+            return printRequests();
+        }
+    }
+#endif
     // Applying a frame against decoding it and reading its input records.
     // Filtering a read of meter lines for the sync against copying and splitting it.
     return OmbrelBenchmark::runWithRatios(

@@ -33,6 +33,8 @@ struct Step
         KeepAliveAnswered,
         // The simulation has run every line written.
         AllRead,
+        // The link gave up waiting for the mixer's answers.
+        Unanswered,
         Echo,
         Report,
     } what;
@@ -96,6 +98,29 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
           report(Verdict::Overtaken), asked, answered, report(Verdict::Report)}},
         {"a mixer that answers nothing keeps our line on its way",
          {hand(), echo(Verdict::Echo), asked, asked, report(Verdict::Overtaken)}},
+        {"once the link gives up waiting for the answers, our lines count as read, each at its echo, "
+         "until the mixer answers a request written since",
+         {hand(),
+          echo(Verdict::Echo),
+          asked,
+          report(Verdict::Overtaken),
+          {Step::Unanswered},
+          report(Verdict::Report),
+          hand(),
+          echo(Verdict::Echo),
+          report(Verdict::Report),
+          asked,
+          answered,
+          hand(),
+          echo(Verdict::Echo),
+          report(Verdict::Report),
+          answered,
+          hand(),
+          echo(Verdict::Echo),
+          report(Verdict::Overtaken),
+          asked,
+          answered,
+          report(Verdict::Report)}},
         {"the simulation has read each line at its echo",
          {hand(), echo(Verdict::Echo), {Step::AllRead}, report(Verdict::Report)}},
         {"another control is a control of its own",
@@ -149,6 +174,8 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
                 lines.answered(session.current);
             } else if (step.what == Step::AllRead) {
                 lines.allRead(session.current);
+            } else if (step.what == Step::Unanswered) {
+                lines.unanswered(session.current);
             } else {
                 const MixerLineOrigin origin =
                     step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;

@@ -305,7 +305,8 @@ TEST_F(MixerLinkTest, CommandsCountAsReadOnceTheMixerAnswersAKeepAliveAskedAfter
 // Lines whose reading is awaited are followed at once by a keep-alive request, not only at the
 // keep-alive's interval (here an hour): one at a time, and one more when the mixer has answered it
 // and such lines were written since, so that it tells within a round trip or two that it has read
-// them. A mixer that answers nothing is asked nothing more.
+// them. A mixer that answers nothing is asked nothing more. (The requests' spacing is left out
+// here: KeepAliveLinkTest follows it.)
 TEST_F(MixerLinkTest, WrittenLinesAreFollowedByOneKeepAliveRequestAtATime)
 {
     const struct
@@ -329,6 +330,7 @@ TEST_F(MixerLinkTest, WrittenLinesAreFollowedByOneKeepAliveRequestAtATime)
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
         MixerLinkTimings timings = fastTimings();
         timings.keepAliveMs = 3600 * 1000;
+        timings.requestSpacingMs = 0;
         MixerModel mixer(timings);
         MixerConnect& engine = *mixer.mixerConnect();
         QSignalSpy delivered(&engine, &MixerConnect::delivered);

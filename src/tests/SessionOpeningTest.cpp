@@ -9,6 +9,7 @@
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PrivateDataFolder.h"
@@ -20,6 +21,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 using namespace Nestra;
@@ -102,6 +105,15 @@ protected:
             levels.append(line.mid(int(qstrlen("SETD^i.0.mix^"))));
         }
         return levels;
+    }
+
+    // A value the system file holds for the aux and master settings.
+    double storedMaster(const QString& name) const
+    {
+        return QJsonDocument::fromJson(OmbrelTest::readFile(folderOf(name) + QStringLiteral("/auxAndMaster")))
+            .object()
+            .value(QStringLiteral("masterChannelGain"))
+            .toDouble();
     }
 
     // Each case's own data folder.
@@ -195,3 +207,163 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
 }
 
 } // namespace
+
+namespace {
+
+// How the mixer answers the link's keep-alive requests once the user acts.
+enum class Answers
+{
+    Never,     // it reads on and keeps talking, but answers no request
+    OtherList, // it stops reading, and keeps sending lines of another snapshot list unasked
+};
+// What the user does: the question's Send, My Systems' Load of Club after a Receive, or a move of
+// CH1's fader after a Receive.
+enum class Act
+{
+    Send,
+    Load,
+    Fader,
+};
+
+} // namespace
+
+// Against a mixer that answers no keep-alive request though it talks, a Send, a Load while
+// connected and a fader move count as read by the mixer once a request has waited the bound: the
+// session leaves "sending", and the desk's changes that follow are shown and saved, and a return in
+// time goes on as it is, taking the mixer's. Against a mixer that read none of it and sent lines of
+// another snapshot list meanwhile, nothing counts as read: the mixer back in time is sent the
+// system again, and a desk report that crossed the fader's move leaves the move where the mixer
+// then runs it. The link's clock is the test's.
+TEST_F(SessionOpeningTest, TheMixersReadingIsToldOnlyByItsAnswersAndTheirWaitEnds)
+{
+    const QByteArray FaderLevel = "0.6";
+    for (const Answers answers : {Answers::Never, Answers::OtherList}) {
+        for (const Act act : {Act::Send, Act::Load, Act::Fader}) {
+            const bool never = answers == Answers::Never;
+            SCOPED_TRACE(testing::Message() << (never ? "never answers, " : "another list's lines, ")
+                                            << (act == Act::Send   ? "Send"
+                                                : act == Act::Load ? "Load"
+                                                                   : "fader"));
+            folder.reset();
+            folder = std::make_unique<PrivateDataFolder>();
+            ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+            fake.answerKeepAlive = true;
+            fake.talkEvery(0, {});
+            // The desk holds its own level again, whatever a case before sent it.
+            fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
+            std::atomic<qint64> clockMs{0};
+            MixerLinkTimings timings = SavedSystemsRun::timings(50);
+            timings.keepAliveMs = 100;
+            timings.requestSpacingMs = 0;
+            timings.linkClock = [&clockMs] {
+                return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockMs.load()));
+            };
+            const int before = fake.connectionCount();
+            SavedSystemsRun run(folder->path(), timings);
+            run.mixer.setSendDrainMs(200);
+            MixerConnect& link = *run.mixer.mixerConnect();
+            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+            QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+            QSignalSpy echoed(&link, &MixerConnect::echoesMarked);
+            // A line of the mixer's that the models hear of whatever is on its way.
+            QSignalSpy playLists(&link, &MixerConnect::UpdatePlayList);
+            const auto sessionOn = [&](int connection) {
+                return OmbrelTest::waitFor([&] {
+                    return fake.connectionCount() == before + connection && !run.mixer.inOfflineMode() &&
+                           windows.count() >= connection && asked.count() == 1;
+                });
+            };
+            const auto state = [&] { return run.mixer.session().state(); };
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            ASSERT_TRUE(sessionOn(1));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            if (act != Act::Send) {
+                run.mixer.receiveMixerSettings();
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == MixersLevel; }));
+                ASSERT_TRUE(run.handedOverReached(fake));
+            }
+            const QString system = act == Act::Load ? Club : Band;
+            const QByteArray ours = act == Act::Send ? BandLevel : act == Act::Load ? ClubLevel : FaderLevel;
+
+            // The mixer answers oddly from now on; the user acts, and the link has written it all.
+            if (never) {
+                fake.answerKeepAlive = false;
+                fake.talkEvery(20, "RTA^AAAAAAAA");
+            } else {
+                fake.holdReading();
+                fake.talkEvery(20, "SNAPSHOTLIST^Bank2^4");
+            }
+            if (act == Act::Send) {
+                run.mixer.sendSystemData(run.list.systemPath());
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1; }));
+            } else if (act == Act::Load) {
+                run.list.loadSystem(run.rowOf(Club));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(Club) && !run.mixer.systemBusy(); }));
+            } else {
+                run.mixer.getChModel(0)->setGain(FaderLevel.toDouble());
+            }
+            link.markEchoes(quint64(1) << 50);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !echoed.isEmpty(); }));
+            const int talked = fake.talked();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.talked() >= talked + 5; }));
+            if (act != Act::Fader) {
+                EXPECT_EQ(state(), State::Sending);
+            }
+            // The desk's report of CH1 crosses our line: the mixer runs ours after it.
+            fake.send("SETD^i.0.mix^" + MixersLevel + "\nUPDATE_PLAYLIST\n");
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !playLists.isEmpty(); }));
+            EXPECT_EQ(shownLevel(run), ours);
+
+            if (never) {
+                // The bound passes while the mixer talks: what it was sent counts as read.
+                clockMs += MixerLinkTimings().answerWaitMs;
+                if (act != Act::Fader) {
+                    ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent; }));
+                }
+                // The desk's changes are taken, shown and saved.
+                fake.send("SETD^i.0.mix^" + MixersLevel + "\nSETD^m.mix^0.2\n");
+                ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                    return shownLevel(run) == MixersLevel && run.mixer.masterChModel()->gain() == 0.2;
+                }));
+                save(run);
+                EXPECT_EQ(storedLevel(system), MixersLevel);
+                EXPECT_EQ(storedMaster(system), 0.2);
+            } else if (act == Act::Fader) {
+                // The mixer reads on: it runs our move after its own report.
+                fake.readOn();
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.held("i.0.mix") == FaderLevel; }));
+                ASSERT_TRUE(readByTheMixer(run.mixer));
+                save(run);
+                EXPECT_EQ(shownLevel(run), FaderLevel);
+                EXPECT_EQ(storedLevel(system), FaderLevel);
+                continue;
+            }
+
+            // The mixer drops off and is back within the minute.
+            fake.goAway();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().simulated(); }));
+            fake.comeBack();
+            ASSERT_TRUE(fake.back());
+            ASSERT_TRUE(sessionOn(2));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            save(run);
+            if (never) {
+                // It has read the Send: it goes on as it is, and what it reports is the system's.
+                EXPECT_EQ(levelsSent(before + 2), QList<QByteArray>()) << "sent to the mixer back";
+                EXPECT_EQ(state(), State::Received);
+                EXPECT_EQ(shownLevel(run), MixersLevel);
+                EXPECT_EQ(storedLevel(system), MixersLevel);
+            } else {
+                // It never showed that it read it: it is sent the system again.
+                EXPECT_EQ(levelsSent(before + 2).value(levelsSent(before + 2).size() - 1), ours);
+                EXPECT_EQ(fake.held("i.0.mix"), ours);
+                EXPECT_EQ(shownLevel(run), ours);
+                EXPECT_EQ(storedLevel(system), ours);
+            }
+            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+        }
+    }
+    fake.talkEvery(0, {});
+}

@@ -55,6 +55,8 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
         m_askedTimer.setSingleShot(true);
         QObject::connect(&m_askedTimer, &QTimer::timeout, &m_askedTimer, [this] { doWhatWasAsked(); });
+        m_talkTimer.setSingleShot(true);
+        QObject::connect(&m_talkTimer, &QTimer::timeout, &m_talkTimer, [this] { talk(); });
     }
 
     ~FakeMixer()
@@ -211,6 +213,23 @@ public:
     void holdReading() { ask({Asked::HoldReading, {}}); }
     void readOn() { ask({Asked::ReadOn, {}}); }
 
+    // The mixer keeps talking: it says line every everyMs (0: no more) to the application
+    // connected, unasked, as a mixer sends its spectrum or news of its own. With answerKeepAlive
+    // false, one that never answers the keep-alive's request but is alive; with a line of another
+    // snapshot list ("SNAPSHOTLIST^Bank2^4"), one whose snapshots change. Callable from any thread.
+    void talkEvery(int everyMs, const QByteArray& line)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_talkMs = everyMs;
+            m_talkLine = line;
+        }
+        // By name, as ask() does: the first line goes now, the next ones at the interval.
+        QMetaObject::invokeMethod(&m_talkTimer, "start", Qt::AutoConnection, Q_ARG(int, 0));
+    }
+    // The lines said so by talkEvery, on every connection.
+    int talked() const { return underLock(m_talked); }
+
 private:
     // A copy of what the fake's thread records, taken under the lock.
     template <typename T>
@@ -247,6 +266,28 @@ private:
             // By name, so that what goes to the fake's thread goes under the lock above only.
             QMetaObject::invokeMethod(&m_askedTimer, "start", Qt::QueuedConnection);
         }
+    }
+
+    void talk()
+    {
+        int everyMs = 0;
+        QByteArray line;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            everyMs = m_talkMs;
+            line = m_talkLine;
+        }
+        if (everyMs <= 0) {
+            return;
+        }
+        // Once the opening has been answered: before it, a mixer says nothing.
+        if (m_client && m_answered && !m_silent && m_client->state() == QAbstractSocket::ConnectedState) {
+            m_client->write(line + '\n');
+            m_client->flush();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_talked;
+        }
+        m_talkTimer.start(everyMs);
     }
 
     void doWhatWasAsked()
@@ -416,6 +457,7 @@ private:
 
     QTcpServer m_server;
     QTimer m_askedTimer;
+    QTimer m_talkTimer;
     QElapsedTimer m_clock;
     // The fake's thread's own.
     QTcpSocket* m_client = nullptr;
@@ -439,4 +481,7 @@ private:
     qint64 m_modelLineSentAtMs = -1;
     QList<Asked> m_asked;
     FakeMixerState m_state;
+    int m_talkMs = 0;
+    QByteArray m_talkLine;
+    int m_talked = 0;
 };

@@ -2,7 +2,7 @@
 // README.md next to this file). The same fake mixer serves the link and strip tests.
 //
 //   ombrel-fake-mixer [--address A] [--port P] [--discovery-port D] [--model rivoa|rivob|rivoc]
-//                     [--serial S] [--engines dump|later|never]
+//                     [--serial S] [--engines dump|later|never] [--keep-alive answer|never|other-list]
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
@@ -13,7 +13,10 @@
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
 // whether the application is connected, "silent" and "back" take its network away with the
-// connection open and bring it back (FakeMixerSilence.h), "quit" (or Ctrl+C) ends it.
+// connection open and bring it back (FakeMixerSilence.h), "quit" (or Ctrl+C) ends it. It answers
+// the keep-alive's request, or (--keep-alive never, or "noanswer" typed) never answers it and
+// says a spectrum line every second, or (other-list, "otherlist") says a line of another snapshot
+// list every second instead; "answer" makes it answer again.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -46,13 +49,52 @@ struct Options
     // When the fake reports its effects engines: "dump" (in its opening dump, as a mixer does),
     // "later" (only on "engines") or "never" (it has none).
     QString engines = QStringLiteral("dump");
+    // How it answers the keep-alive's request (KeepAlive below).
+    QString keepAlive = QStringLiteral("answer");
 };
+
+// The ways the fake answers the keep-alive's request "SNAPSHOTLIST^Default": as a live mixer
+// does; never, while it goes on talking (a spectrum line every second); or never, while every
+// second it says a line of another snapshot list unasked, as a mixer may when its snapshots
+// change. By option and by the word typed.
+struct KeepAlive
+{
+    const char* option;
+    const char* word;
+    bool answers;
+    const char* talk; // said every second, or nothing
+    const char* said;
+};
+constexpr KeepAlive KeepAlives[] = {
+    {"answer", "answer", true, nullptr, "answers the keep-alive's request"},
+    {"never", "noanswer", false, "RTA^AAAAAAAA",
+     "never answers the keep-alive's request; a spectrum line every second"},
+    {"other-list", "otherlist", false, "SNAPSHOTLIST^Bank2^4",
+     "never answers the keep-alive's request; a line of another snapshot list every second"},
+};
+
+const KeepAlive* keepAliveOf(const QString& name, bool word)
+{
+    for (const KeepAlive& way : KeepAlives) {
+        if (name == QLatin1String(word ? way.word : way.option)) {
+            return &way;
+        }
+    }
+    return nullptr;
+}
+
+void answerKeepAlive(FakeMixer& mixer, const KeepAlive& way)
+{
+    mixer.answerKeepAlive = way.answers;
+    mixer.talkEvery(way.talk ? 1000 : 0, way.talk ? QByteArray(way.talk) : QByteArray());
+}
 
 int usage()
 {
     std::cerr << "usage: ombrel-fake-mixer [--address A] [--port P] [--discovery-port D]\n"
                  "                         [--model rivoa|rivob|rivoc] [--serial S]\n"
-                 "                         [--engines dump|later|never]\n";
+                 "                         [--engines dump|later|never]\n"
+                 "                         [--keep-alive answer|never|other-list]\n";
     return 2;
 }
 
@@ -101,6 +143,11 @@ bool readOptions(const QStringList& arguments, Options& options)
                 return false;
             }
             options.engines = value;
+        } else if (name == QLatin1String("--keep-alive")) {
+            if (!keepAliveOf(value, false)) {
+                return false;
+            }
+            options.keepAlive = value;
         } else {
             return false;
         }
@@ -125,7 +172,7 @@ int main(int argc, char** argv)
                   << ": " << mixer.errorString().toStdString() << '\n';
         return 1;
     }
-    mixer.answerKeepAlive = true;
+    answerKeepAlive(mixer, *keepAliveOf(options.keepAlive, false));
     // A mixer that reports its engines runs them: it reports what it was last sent, also after a
     // drop, and again on "INIT".
     if (options.engines == QLatin1String("dump")) {
@@ -191,6 +238,9 @@ int main(int argc, char** argv)
                              }
                              if (line == "quit") {
                                  QCoreApplication::quit();
+                             } else if (const KeepAlive* way = keepAliveOf(QString::fromUtf8(line), true)) {
+                                 answerKeepAlive(mixer, *way);
+                                 std::cout << "  (" << way->said << ")\n";
                              } else if (line == "engines" && noEngines) {
                                  std::cout << "  (no effects engines: started with --engines never)\n";
                              } else if (line == "engines") {
@@ -225,6 +275,6 @@ int main(int argc, char** argv)
               << (options.engines == QLatin1String("dump")    ? "in its opening dump"
                   : options.engines == QLatin1String("later") ? "when \"engines\" is typed"
                                                               : "none")
-              << '\n';
+              << "; it " << keepAliveOf(options.keepAlive, false)->said << '\n';
     return QCoreApplication::exec();
 }

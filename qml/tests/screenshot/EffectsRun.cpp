@@ -52,6 +52,14 @@
 // (effects-return-silent-send-*.png). With --return-silent-load on 127.0.143.28 the answer is
 // Receive, and then, the network silent, My Systems loads Room: the mixer back is sent Room's
 // presets (effects-return-silent-load-*.png).
+// With --return-unanswered-send and --return-unanswered-load (127.0.143.61 and .62) the mixer reads
+// on and keeps talking from the answer on, but answers no keep-alive request: once a request has
+// waited the link's bound the Send (or Room's Load) counts as made, the reverb time the desk turns
+// then is taken, shown and stored, and the mixer off the network and back in time goes on as it
+// is, sent nothing again (effects-return-unanswered-*.png). With --return-other-list-send and
+// --return-other-list-load (127.0.143.63 and .64) the mixer reads nothing from the answer on and
+// sends three lines of another snapshot list unasked: nothing counts as made, and the mixer back in time
+// is sent the system again, which it runs (effects-return-other-list-*.png).
 //
 // With --later-receive and --later-send a single start: Hall made with no mixer (its engines the
 // simulation's), then the connect wizard receives a RivoC on 127.0.143.29 into a new system "Gig"
@@ -824,12 +832,16 @@ public:
     // Silent: the desk's network goes silent with the question open (its connection still open),
     // the answer is pressed a moment later, and the link's watchdog drops the mixer, which is back
     // within the offline time.
+    // Unanswered: the desk reads on and keeps talking from the answer on, but answers no
+    // keep-alive request; OtherList: it reads nothing and sends lines of another snapshot list.
     enum class Back
     {
         InTime,
         Late,
         AnsweredAway,
         Silent,
+        Unanswered,
+        OtherList,
     };
 
     // Send or Receive, the answer the run gives; its pictures are
@@ -845,6 +857,8 @@ public:
                    (back == Back::Late           ? QStringLiteral("late-")
                     : back == Back::AnsweredAway ? QStringLiteral("away-")
                     : back == Back::Silent       ? QStringLiteral("silent-")
+                    : back == Back::Unanswered   ? QStringLiteral("unanswered-")
+                    : back == Back::OtherList    ? QStringLiteral("other-list-")
                                                  : QString()) +
                    (load   ? QStringLiteral("load")
                     : send ? QStringLiteral("send")
@@ -895,6 +909,10 @@ public:
         }
         if (m_back == Back::Silent) {
             answerIntoSilence(fake, askedAgain, openings);
+            return;
+        }
+        if (m_back == Back::Unanswered || m_back == Back::OtherList) {
+            answerIntoOddAnswers(fake, askedAgain, openings);
             return;
         }
         fake.closeClient();
@@ -1037,6 +1055,110 @@ private:
         sent(fake, system);
         check(askedAgain.isEmpty() && !isOpened("sendReceivePrompt"),
               "silent: the question is not asked again");
+    }
+
+    // From the answer on (Send, or Receive and then My Systems' Load of Room) the mixer answers no
+    // keep-alive request. Unanswered, it reads on and talks: once a request has waited the link's
+    // bound, what it was sent counts as read, so the session is no longer sending, the reverb time
+    // it turns then is taken, and back in time it goes on as it is, sent nothing again. OtherList,
+    // it reads nothing and sends three lines of another list: nothing counts as read, and the mixer
+    // back in time is sent the system again.
+    void answerIntoOddAnswers(FakeMixer& fake, const QSignalSpy& askedAgain, const QSignalSpy& openings)
+    {
+        using State = Nestra::MixerSession::State;
+        const bool talks = m_back == Back::Unanswered;
+        QQuickItem* prompt = item("sendReceivePrompt");
+        if (m_load) {
+            click(child(child(prompt, "receiveSettingsRect"), "cardArea"));
+            click(child(prompt, "confirmBtn"));
+            waitFor([&] { return !isOpened("sendReceivePrompt") && showsTheMixers(fake) && !busy(); }, 15000);
+            check(showsTheMixers(fake), "odd answers: Receive takes the mixer's reverb first");
+            closeGuidance();
+        }
+        const auto answerOddly = [&] {
+            if (talks) {
+                fake.answerKeepAlive = false;
+                fake.talkEvery(200, "RTA^AAAAAAAA");
+            } else {
+                fake.holdReading();
+            }
+        };
+        if (m_load) {
+            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Room.name), answerOddly))) {
+                return;
+            }
+        } else {
+            answerOddly();
+            answer(prompt);
+        }
+        const System& system = m_load ? Room : Hall;
+        const QString name = QString::fromLatin1(system.name);
+        const auto state = [&] { return m_mixer->session().state(); };
+        // The first reverb's time the desk turns, 0.123, as the slot, its engine and its return hold it.
+        const auto turned = [&] {
+            const Nestra::FxModel* engine = m_mixer->fxModel(0);
+            const Nestra::GlobalFXModel* fxReturn = m_mixer->getFxChannelByIndex(0);
+            const auto holds = [](const QJsonObject& params) {
+                return qAbs(params.value(QStringLiteral(".par1")).toDouble() - 0.123) < 1e-9;
+            };
+            return engine && holds(m_mixer->effectsState().slot(0).params) &&
+                   holds(engine->presetFx()->presetJsonData()) &&
+                   holds(fxReturn->fxPreset()->presetJsonData());
+        };
+        if (talks) {
+            waitFor([&] { return !isOpened("sendReceivePrompt") && !busy() && state() == State::Sent; },
+                    30000);
+            check(state() == State::Sent,
+                  "unanswered: the mixer talked past the bound: the answer counts as made");
+            sent(fake, system);
+            // The desk turns its first reverb's time: taken, shown and stored.
+            fake.send("SETD^f.0.par1^0.123\n");
+            waitFor(turned, 15000);
+            check(turned(), "unanswered: the engine and its return take the reverb time turned");
+            settle();
+            openTheInputsEffectsTab();
+            shootAs(m_prefix + QStringLiteral("-turned"));
+            save();
+            check(stored(name, 0, "", m_mixer->effectsState().slot(0).params) ||
+                      stored(name, 0, system.first, m_mixer->effectsState().slot(0).params),
+                  "unanswered: both files hold the reverb time turned");
+        } else {
+            // Three lines of another list, unasked, once what was pressed is handed to the link, and
+            // then a line the models hear of whatever is on its way: the three are read by then.
+            waitFor([&] { return !isOpened("sendReceivePrompt") && !busy(); }, 30000);
+            QSignalSpy heard(m_mixer->mixerConnect(), &Nestra::MixerConnect::UpdatePlayList);
+            fake.send("SNAPSHOTLIST^Bank2^4\nSNAPSHOTLIST^Bank2^4\nSNAPSHOTLIST^Bank2^4\nUPDATE_PLAYLIST\n");
+            waitFor([&] { return heard.count() >= 1; }, 15000);
+            check(heard.count() >= 1 && state() == State::Sending,
+                  "other list: its lines count as no answer: the mixer is still being sent");
+            check(engineLines(fake).isEmpty(), "other list: the mixer has read nothing of the engines");
+            settle();
+            openTheInputsEffectsTab();
+            shootAs(m_prefix + QStringLiteral("-unread"));
+        }
+        fake.goAway();
+        waitFor([&] { return m_mixer->inOfflineMode() && m_mixer->session().simulated() && !busy(); }, 30000);
+        check(m_mixer->inOfflineMode(), "odd answers: the mixer goes off the network");
+        const int before = engineLines(fake).size();
+        fake.comeBack();
+        const auto back = [&] {
+            return fake.back() && fake.connectionCount() >= 2 && fake.clientConnected() &&
+                   !m_mixer->inOfflineMode() && m_mixer->fxModel4() && openings.count() >= 1 && !busy();
+        };
+        waitFor(back, 30000);
+        check(back(), "odd answers: the mixer is back and its opening is over");
+        if (talks) {
+            settle();
+            check(engineLines(fake).size() == before, "unanswered: the mixer back is sent nothing again");
+            check(state() == State::Received && turned(),
+                  "unanswered: the mixer back goes on as it is, its turned reverb shown");
+            openTheInputsEffectsTab();
+            shootAs(m_prefix + QStringLiteral("-back"));
+        } else {
+            sent(fake, system);
+        }
+        check(askedAgain.isEmpty() && !isOpened("sendReceivePrompt"),
+              "odd answers: the question is not asked again");
     }
 
     // Send: the mixer runs the system's presets, which the panel and the returns show and both
@@ -1664,6 +1786,14 @@ int main(int argc, char** argv)
          false},
         {"--return-silent-send", "--return-silent-send-restart", "127.0.143.27", true, Back::Silent, false},
         {"--return-silent-load", "--return-silent-load-restart", "127.0.143.28", false, Back::Silent, true},
+        {"--return-unanswered-send", "--return-unanswered-send-restart", "127.0.143.61", true,
+         Back::Unanswered, false},
+        {"--return-unanswered-load", "--return-unanswered-load-restart", "127.0.143.62", false,
+         Back::Unanswered, true},
+        {"--return-other-list-send", "--return-other-list-send-restart", "127.0.143.63", true,
+         Back::OtherList, false},
+        {"--return-other-list-load", "--return-other-list-load-restart", "127.0.143.64", false,
+         Back::OtherList, true},
     };
     for (const auto& variant : returns) {
         if (!started(argc, argv, variant.first, variant.again)) {
@@ -1676,6 +1806,14 @@ int main(int argc, char** argv)
             timings.offlineTimeoutMs = 1;
         } else if (variant.back == Back::Silent) {
             timings.keepAliveMs = 200;
+        } else if (variant.back == Back::Unanswered) {
+            // A request unanswered is given up after a few of these intervals.
+            timings.keepAliveMs = 200;
+            timings.answerWaitMs = 2000;
+        } else if (variant.back == Back::OtherList) {
+            // Nothing is given up meanwhile: the run is about the lines that answer nothing.
+            timings.keepAliveMs = 200;
+            timings.answerWaitMs = 60000;
         }
         const QString log = QString::fromLatin1(variant.first + 2).prepend(QStringLiteral("effects-"));
         return runWholeApplicationTwice(

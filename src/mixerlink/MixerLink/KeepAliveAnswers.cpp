@@ -1,68 +1,151 @@
 #include "MixerLink/KeepAliveAnswers.h"
 
+#include "MixerLink/MixerLine.h"
+
 namespace Nestra {
 
-void KeepAliveAnswers::reset()
+namespace {
+
+KeepAliveAnswers::Clock clockOf(const MixerLinkTimings& timings)
 {
-    *this = KeepAliveAnswers();
+    if (timings.linkClock) {
+        return timings.linkClock;
+    }
+    return [] { return std::chrono::steady_clock::now(); };
+}
+
+} // namespace
+
+KeepAliveAnswers::KeepAliveAnswers(const MixerLinkTimings& timings)
+    : m_clock(clockOf(timings))
+    , m_answerWait(timings.answerWaitMs)
+    , m_requestSpacing(timings.requestSpacingMs)
+{}
+
+bool KeepAliveAnswers::answers(const QByteArray& line)
+{
+    // The request names the list it asks for; the answer is a line of that list.
+    static const QByteArray list = MixerLine::command(MixerWord::SnapshotList, {"Default"});
+    return line.startsWith(list) && (line.size() == list.size() || line.at(list.size()) == '^');
 }
 
 bool KeepAliveAnswers::awaitReading()
 {
-    m_writtenSince = true;
+    m_connection.writtenSince = true;
     if (!due()) {
         return false;
     }
-    m_requestDue = true;
+    m_connection.requestDue = true;
     return true;
 }
 
 void KeepAliveAnswers::requestWritten()
 {
-    ++m_written;
-    m_writtenSince = false;
+    Connection& c = m_connection;
+    const TimePoint at = now();
+    ++c.written;
+    if (!c.givenUp) {
+        c.outstanding.append({c.written, at});
+    }
+    c.lastRequest = at;
+    c.writtenSince = false;
     // Whichever request this is, it is outstanding now: none more is due until it is answered.
-    m_requestDue = false;
+    c.requestDue = false;
 }
 
 KeepAliveAnswers::Answer KeepAliveAnswers::answered()
 {
+    Connection& c = m_connection;
     Answer answer;
-    if (m_answered >= m_written) {
+    // Never more answers than requests written on this connection.
+    if (c.answered >= c.written) {
         return answer;
     }
     answer.counted = true;
-    ++m_answered;
-    for (int i = 0; i < m_deliveries.size();) {
-        const Delivery delivery = m_deliveries.at(i);
-        if (delivery.answers != 0 && delivery.answers <= m_answered) {
-            m_deliveries.removeAt(i);
+    ++c.answered;
+    while (!c.outstanding.isEmpty() && c.outstanding.first().first <= c.answered) {
+        c.outstanding.removeFirst();
+    }
+    if (c.givenUp && c.answered > c.givenUpAt) {
+        // It answers again: its lines wait for its answers from now on, and the requests still
+        // outstanding from now on the bound.
+        c.givenUp = false;
+        if (c.answered < c.written) {
+            c.outstanding.append({c.written, now()});
+        }
+    }
+    for (int i = 0; i < c.deliveries.size();) {
+        const Delivery delivery = c.deliveries.at(i);
+        if (delivery.answers != 0 && delivery.answers <= c.answered) {
+            c.deliveries.removeAt(i);
             answer.delivered.append(delivery.mark);
         } else {
             ++i;
         }
     }
     if (due()) {
-        m_requestDue = true;
+        c.requestDue = true;
         answer.askAgain = true;
+    }
+    return answer;
+}
+
+KeepAliveAnswers::Answer KeepAliveAnswers::heard()
+{
+    Connection& c = m_connection;
+    Answer answer;
+    if (c.givenUp || c.outstanding.isEmpty() || now() - c.outstanding.first().second < m_answerWait) {
+        return answer;
+    }
+    // It talks and does not answer: what was written counts as read, and the marks that passed
+    // as delivered. The requests stay counted, in their order: an answer that comes late answers
+    // the oldest of them, never one written after it.
+    answer.givenUp = true;
+    c.givenUp = true;
+    c.givenUpAt = c.written;
+    c.outstanding.clear();
+    c.writtenSince = false;
+    for (int i = 0; i < c.deliveries.size();) {
+        if (c.deliveries.at(i).answers != 0) {
+            answer.delivered.append(c.deliveries.takeAt(i).mark);
+        } else {
+            ++i;
+        }
     }
     return answer;
 }
 
 void KeepAliveAnswers::awaitDelivery(quint64 mark, quint64 session)
 {
-    m_deliveries.append({mark, session, 0});
+    m_connection.deliveries.append({mark, session, 0});
 }
 
-bool KeepAliveAnswers::deliveryPassed(quint64 mark, quint64 session)
+KeepAliveAnswers::Passed KeepAliveAnswers::deliveryPassed(quint64 mark, quint64 session)
 {
-    for (Delivery& delivery : m_deliveries) {
-        if (delivery.mark == mark && delivery.session == session && delivery.answers == 0) {
-            delivery.answers = m_written + 1;
-            return awaitReading();
+    Connection& c = m_connection;
+    for (int i = 0; i < c.deliveries.size(); ++i) {
+        Delivery& delivery = c.deliveries[i];
+        if (delivery.mark != mark || delivery.session != session || delivery.answers != 0) {
+            continue;
         }
+        if (c.givenUp) {
+            c.deliveries.removeAt(i);
+            return Passed::Delivered;
+        }
+        delivery.answers = c.written + 1;
+        return awaitReading() ? Passed::Ask : Passed::Awaited;
     }
-    return false;
+    return Passed::Unknown;
+}
+
+std::chrono::milliseconds KeepAliveAnswers::untilRequest() const
+{
+    const Connection& c = m_connection;
+    if (c.written == 0) {
+        return std::chrono::milliseconds(0);
+    }
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now() - c.lastRequest);
+    return since >= m_requestSpacing ? std::chrono::milliseconds(0) : m_requestSpacing - since;
 }
 
 } // namespace Nestra

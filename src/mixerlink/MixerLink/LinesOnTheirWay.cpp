@@ -12,6 +12,7 @@ bool LinesOnTheirWay::counts(quint64 session)
         m_session = session;
         m_asked = 0;
         m_answered = 0;
+        m_unanswered = false;
         m_paths.clear();
     }
     return true;
@@ -35,7 +36,7 @@ bool LinesOnTheirWay::echoed(const QByteArray& path, quint64 session)
     if (found == m_paths.end() || found->unwritten == 0) {
         return true;
     }
-    found->readAtAnswer = m_asked + 1;
+    found->readAtAnswer = m_unanswered ? 0 : m_asked + 1;
     return --found->unwritten == 0;
 }
 
@@ -53,6 +54,20 @@ void LinesOnTheirWay::answered(quint64 session)
     // The link counts only the answers to requests it wrote.
     if (counts(session) && m_answered < m_asked) {
         ++m_answered;
+        m_unanswered = m_unanswered && m_answered <= m_givenUpAt;
+    }
+}
+
+void LinesOnTheirWay::unanswered(quint64 session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!counts(session)) {
+        return;
+    }
+    m_unanswered = true;
+    m_givenUpAt = m_asked;
+    for (Path& path : m_paths) {
+        path.readAtAnswer = 0;
     }
 }
 

@@ -23,8 +23,9 @@ namespace Nestra {
 // A line the link drops never comes back; the link drops lines only as a session ends, so what
 // was on its way in a session counts no longer once a line of a later one is handed or the link
 // tells of a later one's requests, nor for a later session. A silent mixer answers nothing: its
-// lines stay on their way until then. Each path of ours in a session is kept until it ends.
-// Callable from any thread.
+// lines stay on their way until then. A mixer that talks and does not answer has the link give
+// up its waits (unanswered()): its lines count as read from then on, each at its echo, until it
+// answers again. Each path of ours in a session is kept until it ends. Callable from any thread.
 class LinesOnTheirWay
 {
 public:
@@ -38,8 +39,13 @@ public:
     // The link wrote a keep-alive request in session, behind every line echoed so far.
     void asked(quint64 session);
     // The mixer answered the oldest request of session not answered yet: it has read every line
-    // written before that request.
+    // written before that request. Should its answers have been given up, the answer to a request
+    // written since has its lines wait for its answers again.
     void answered(quint64 session);
+    // The link gave up waiting for the mixer's answers in session: every line echoed so far
+    // counts as read, and each one echoed from now on at its echo, until the mixer answers a
+    // request written from now on.
+    void unanswered(quint64 session);
     // The mixer has read every line of session echoed so far.
     void allRead(quint64 session);
     // A line of ours for path made for session is still to be written: its echo has not come.
@@ -64,6 +70,9 @@ private:
     // The session's requests written and answered, as the link told them.
     quint64 m_asked = 0;
     quint64 m_answered = 0;
+    // The link has given up waiting for the answers, when it had written this many requests.
+    bool m_unanswered = false;
+    quint64 m_givenUpAt = 0;
     QHash<QByteArray, Path> m_paths;
 };
 

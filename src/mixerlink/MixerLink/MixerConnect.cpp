@@ -127,8 +127,10 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     , m_toModels(models)
     , m_host(host)
     , m_selectedCommands(syncSendKept())
+    , m_answers(timings)
     , m_linkFailures(failureReport("Mixer link", timings))
     , m_wrongModel(failureReport("Mixer model check", timings))
+    , m_unanswered(failureReport("Mixer keep-alive answers", timings))
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
@@ -335,13 +337,22 @@ void MixerConnect::onStarted()
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
     connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
 
+    m_askTimer = new QTimer(this);
+    m_askTimer->setSingleShot(true);
+    connect(m_askTimer, &QTimer::timeout, this, [this] {
+        // Unless a request written meanwhile (the keep-alive's own) has taken its place.
+        if (m_answers.requestDue()) {
+            askWhatWasRead();
+        }
+    });
+
     announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer, &m_askTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -403,6 +414,7 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
                 .toStdString();
         m_linkFailures.ended(instead);
         m_wrongModel.ended(instead);
+        m_unanswered.ended(instead);
     }
     m_host = host;
     m_modelToken = modelToken;
@@ -425,7 +437,7 @@ void MixerConnect::onConnected()
 
     dropQueuedCommands();
     m_buffer.clear();
-    m_answers.reset();
+    resetAnswers();
     m_presetPending = false;
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
@@ -588,8 +600,12 @@ void MixerConnect::applySyncSendFilter()
 
 void MixerConnect::readLine(const QByteArray& line)
 {
-    if (line.startsWith(mixerWordLead(MixerWord::SnapshotList))) {
+    // Only a line of the list the request names answers it (KeepAliveAnswers says what else is
+    // assumed of the answers); any other line is the mixer talking.
+    if (KeepAliveAnswers::answers(line)) {
         onKeepAliveAnswered();
+    } else {
+        onMixerTalked();
     }
     parseCommand(line);
 }
@@ -701,8 +717,15 @@ void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
 
 void MixerConnect::onDeliveryMarkPassed(quint64 mark)
 {
-    if (m_answers.deliveryPassed(mark, m_session)) {
+    switch (m_answers.deliveryPassed(mark, m_session)) {
+    case KeepAliveAnswers::Passed::Ask:
         askWhatWasRead();
+        break;
+    case KeepAliveAnswers::Passed::Delivered:
+        announce(&MixerConnect::delivered, mark);
+        break;
+    default:
+        break;
     }
 }
 
@@ -718,19 +741,59 @@ void MixerConnect::onKeepAliveAnswered()
     if (sends(m_state.load())) {
         m_linkFailures.ended("connected again");
     }
+    // On this connection or the next: a mixer whose waits were given up answers again.
+    if (!m_answers.givenUp()) {
+        m_unanswered.ended("it answers again");
+    }
     // In order with the reports read before and after it.
     toModels([this, session = m_session.load()] { m_onTheirWay.answered(session); });
-    for (const quint64 mark : answer.delivered) {
-        announce(&MixerConnect::delivered, mark);
-    }
+    announceDelivered(answer.delivered);
     if (answer.askAgain) {
         askWhatWasRead();
     }
 }
 
+void MixerConnect::onMixerTalked()
+{
+    const KeepAliveAnswers::Answer answer = m_answers.heard();
+    if (!answer.givenUp) {
+        return;
+    }
+    m_unanswered.occurred(QStringLiteral("The mixer at %1 talks but has answered no keep-alive request for "
+                                         "%2 ms; what it is sent counts as read once written")
+                              .arg(m_host)
+                              .arg(m_timings.answerWaitMs)
+                              .toStdString());
+    // Ahead of the line that showed it: what the mixer reports from now on is taken.
+    toModels([this, session = m_session.load()] { m_onTheirWay.unanswered(session); });
+    announceDelivered(answer.delivered);
+}
+
+void MixerConnect::announceDelivered(const QList<quint64>& marks)
+{
+    for (const quint64 mark : marks) {
+        announce(&MixerConnect::delivered, mark);
+    }
+}
+
 void MixerConnect::askWhatWasRead()
 {
+    const std::chrono::milliseconds wait = m_answers.untilRequest();
+    if (wait.count() > 0) {
+        if (!m_askTimer->isActive()) {
+            m_askTimer->start(int(wait.count()));
+        }
+        return;
+    }
     emit requestSendMessage(keepAliveRequest());
+}
+
+void MixerConnect::resetAnswers()
+{
+    m_answers.reset();
+    if (m_askTimer) {
+        m_askTimer->stop();
+    }
 }
 
 QByteArray MixerConnect::markEntry(quint64 mark)
@@ -852,7 +915,7 @@ void MixerConnect::onDisconnected()
     m_handlingDrop = true;
     // What is still queued is never sent, so never echoed, and what was sent is read by no one.
     answerQueuedMarks();
-    m_answers.reset();
+    resetAnswers();
     announce(&MixerConnect::connectingToMixer, false);
     // The loss of the chosen mixer's session starts its absence, unless another mixer was
     // chosen; a connection that never named the chosen model (a failed attempt, a mixer of

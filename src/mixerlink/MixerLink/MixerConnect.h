@@ -69,9 +69,12 @@ class TcpClientThread;
 // The mixer shows what it has read by answering the keep-alive's request ("SNAPSHOTLIST^Default"):
 // the answer tells that it has read what was written before the request. Besides the keep-alive's
 // own at every interval, a request is written as soon as lines whose reading is awaited (number
-// lines, delivery marks) have been written and none is outstanding (KeepAliveAnswers). The models
-// hear of each request written and each answer read in order with the echoes and the reports
-// (LinesOnTheirWay); the simulation runs each line as it is written.
+// lines, delivery marks) have been written and none is outstanding, a few a second at most
+// (KeepAliveAnswers, which also says what is assumed of a mixer's answers). The models hear of
+// each request written and each answer read in order with the echoes and the reports
+// (LinesOnTheirWay); the simulation runs each line as it is written. A mixer that talks and does
+// not answer for the timings' answerWaitMs has those waits given up, and the log says so once,
+// and once more when it answers again.
 //
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
@@ -360,9 +363,16 @@ private:
     void onDeliveryMarkPassed(quint64 mark);
     // The mixer answered a keep-alive request (one line for each, in the order asked).
     void onKeepAliveAnswered();
+    // The mixer said a line that answers no request: it talks.
+    void onMixerTalked();
+    // The delivery marks an answer delivers, or the giving up of the waits.
+    void announceDelivered(const QList<quint64>& marks);
     // Writes a keep-alive request behind what was written, so that the mixer shows soon that it
-    // has read it.
+    // has read it: now, or once the requests' spacing has passed.
     void askWhatWasRead();
+    // A connection begins or ends: its requests and answers go, and a request waiting for its
+    // spacing with them.
+    void resetAnswers();
     // A received line of the session, to the parser; the keep-alive's answers are counted.
     void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
@@ -405,10 +415,14 @@ private:
     KeepAliveAnswers m_answers;
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
+    // A request due waits for its spacing.
+    QTimer* m_askTimer = nullptr;
     // The link's errors (the watchdog's included) until a connection holds.
     Ombrel::RepeatedConditionReport m_linkFailures;
     // Mixers of another model at the chosen address until the chosen model answers.
     Ombrel::RepeatedConditionReport m_wrongModel;
+    // A mixer that talks and does not answer the keep-alive requests, until it answers again.
+    Ombrel::RepeatedConditionReport m_unanswered;
 
     std::mutex m_lifeMutex;
 

@@ -25,6 +25,16 @@ struct MixerLinkTimings
     // link stops reading until the models catch up, so that a mixer that floods is slowed down
     // by TCP rather than held in memory.
     int maxUnparsedBytes = 1 << 20;
+    // A mixer that goes on talking this long without answering the keep-alive requests written
+    // is taken for one that does not answer them: what it was sent counts as read, and what it is
+    // sent from then on once written, until it answers again. A few keep-alive intervals, and at
+    // most 10 s: a mixer's changes are taken again within that.
+    int answerWaitMs = 6000;
+    // The least time from one keep-alive request to a request of the link's own behind lines
+    // whose reading is awaited: at most a few a second, however much is written.
+    int requestSpacingMs = 250;
+    // The time those two are measured by; empty: the steady clock.
+    Ombrel::RepeatedConditionReport::Clock linkClock;
 
     // The log. Failures that repeat (a mixer that is gone, that drops every connection, falls
     // silent, or is of another model) are one line when they begin, a reminder at this interval
