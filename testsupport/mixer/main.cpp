@@ -12,7 +12,9 @@
 // (later), or never: a mixer without effects engines. Lines on standard input go to the
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
-// whether the application is connected, "quit" (or Ctrl+C) ends it.
+// whether the application is connected, "after PATH LINE" sends LINE as the desk's change right
+// after the application's next line for PATH is run, before the keep-alive request behind it is
+// answered, "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -193,6 +195,17 @@ int main(int argc, char** argv)
                                  mixer.send(fakeMixerEngineReport(runsEngines ? mixer.engines()
                                                                               : fakeMixerEngines(model)));
                                  std::cout << "> the effects engines\n";
+                             } else if (line.startsWith("after ")) {
+                                 // "after i.0.mix SETD^i.0.mix^0.9": the desk's change right
+                                 // after the mixer ran the application's next line for the path.
+                                 const QList<QByteArray> words = line.split(' ');
+                                 if (words.size() != 3) {
+                                     std::cout << "  (usage: after PATH LINE)\n";
+                                 } else {
+                                     mixer.changeRightAfter(words.at(1), words.at(2));
+                                     std::cout << "  (sent right after the next line for "
+                                               << words.at(1).toStdString() << ")\n";
+                                 }
                              } else if (line == "state") {
                                  std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {
