@@ -2256,6 +2256,22 @@ double engineRuns(const FakeMixer& fake, int slot, int n)
     return -1;
 }
 
+// Once the fake has read (and so runs) the last line of ours for the control desk sets, which set
+// it to value: it records a line as it runs it.
+::testing::AssertionResult ranLastLine(const FakeMixer& fake, const QByteArray& desk, double value)
+{
+    const QByteArray prefix = "SETD^" + MixerLine::path(desk) + '^';
+    const auto last = [&] {
+        const QList<QByteArray> lines = fake.commandsStartingWith({prefix});
+        return lines.isEmpty() ? QByteArray() : lines.last();
+    };
+    if (!OmbrelTest::waitFor([&] { return last().mid(prefix.size()).toDouble() == value; })) {
+        return ::testing::AssertionFailure()
+               << "the mixer read " << last().constData() << " last, not " << value;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A sent session with the remembered mixer: the desk reports a control while a line of the
@@ -2341,6 +2357,8 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
                 QSignalSpy changes(c.notifier(run.mixer), c.changed);
                 ASSERT_TRUE(echoesIn(run.mixer));
                 EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
+                // Written is not yet read: the fake runs our last line once it has read it.
+                ASSERT_TRUE(ranLastLine(fake, c.desk, c.expected));
             } else if (when == Desk::CrossingOurLine) {
                 // The mixer reads our lines only after it has sent its report, which the link reads
                 // after it wrote them.
