@@ -49,18 +49,44 @@ void LinesOnTheirWay::asked(quint64 session)
 
 void LinesOnTheirWay::answered(quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The link counts only the answers to requests it wrote.
-    if (counts(session) && m_answered < m_asked) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The link counts only the answers to requests it wrote.
+        if (!counts(session) || m_answered >= m_asked) {
+            return;
+        }
         ++m_answered;
     }
+    nowRead(session);
 }
 
 void LinesOnTheirWay::allRead(quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (counts(session)) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!counts(session)) {
+            return;
+        }
         m_answered = ++m_asked;
+    }
+    nowRead(session);
+}
+
+void LinesOnTheirWay::setReadListener(std::function<void(quint64 session)> listener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readListener = std::move(listener);
+}
+
+void LinesOnTheirWay::nowRead(quint64 session)
+{
+    std::function<void(quint64)> listener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        listener = m_readListener;
+    }
+    if (listener) {
+        listener(session);
     }
 }
 
