@@ -37,9 +37,14 @@ struct Step
         Unanswered,
         Echo,
         Report,
+        AsksSoFar,
     } what;
     const char* path = "f.0.par1";
     Verdict verdict = Verdict::Report;
+    // An echo's or a report's value field.
+    const char* value = "";
+    // AsksSoFar: the times the rule has asked for the mixer's values by then.
+    int asks = 0;
 };
 
 Step hand(const char* path = "f.0.par1")
@@ -54,6 +59,18 @@ Step report(Verdict verdict, const char* path = "f.0.par1")
 {
     return {Step::Report, path, verdict};
 }
+Step echoOf(Verdict verdict, const char* value, const char* path = "i.0.mix")
+{
+    return {Step::Echo, path, verdict, value};
+}
+Step reportOf(Verdict verdict, const char* value, const char* path = "i.0.mix")
+{
+    return {Step::Report, path, verdict, value};
+}
+Step asksSoFar(int asks)
+{
+    return {Step::AsksSoFar, "", Verdict::Report, "", asks};
+}
 const Step asked{Step::KeepAliveAsked};
 const Step answered{Step::KeepAliveAnswered};
 
@@ -62,14 +79,64 @@ struct Session : IReportedSession
 {
     quint64 number() const override { return current; }
     bool takesReports() const override { return !asking; }
+    bool askValuesAgain() override
+    {
+        ++asks;
+        return true;
+    }
     quint64 current = 1;
     bool asking = false;
+    int asks = 0;
 };
 
 std::string name(Verdict verdict)
 {
     static const char* const Names[] = {"echo", "superseded", "overtaken", "report", "unanswered"};
     return Names[int(verdict)];
+}
+
+// Runs the steps on a rule of their own, each line's verdict checked; the number of times the
+// rule asked the session to have the mixer report its values again.
+int run(const std::vector<Step>& steps)
+{
+    LinesOnTheirWay lines;
+    Session session;
+    EchoRule rule(lines, session);
+    int n = 0;
+    for (const Step& step : steps) {
+        ++n;
+        if (step.what == Step::AsksSoFar) {
+            EXPECT_EQ(session.asks, step.asks) << "step " << n;
+        } else if (step.what == Step::Hand) {
+            lines.handed(step.path, session.current);
+        } else if (step.what == Step::NewSession) {
+            ++session.current;
+        } else if (step.what == Step::Ask) {
+            session.asking = true;
+        } else if (step.what == Step::Answer) {
+            session.asking = false;
+        } else if (step.what == Step::KeepAliveAsked) {
+            lines.asked(session.current);
+        } else if (step.what == Step::KeepAliveAnswered) {
+            lines.answered(session.current);
+        } else if (step.what == Step::AllRead) {
+            lines.allRead(session.current);
+        } else if (step.what == Step::Unanswered) {
+            lines.unanswered(session.current);
+        } else {
+            const MixerLineOrigin origin =
+                step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;
+            const Verdict again = rule.again(step.path, origin);
+            const Verdict taken = rule.take(step.path, step.value, origin);
+            EXPECT_EQ(name(taken), name(step.verdict)) << "step " << n;
+            // Asked again for another part of the same line, the rule says the same.
+            EXPECT_EQ(name(rule.again(step.path, origin)), name(taken)) << "step " << n;
+            if (origin == MixerLineOrigin::Report) {
+                EXPECT_EQ(name(again), name(taken)) << "step " << n;
+            }
+        }
+    }
+    return session.asks;
 }
 
 } // namespace
@@ -154,41 +221,77 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        LinesOnTheirWay lines;
-        Session session;
-        EchoRule rule(lines, session);
-        int n = 0;
-        for (const Step& step : c.steps) {
-            ++n;
-            if (step.what == Step::Hand) {
-                lines.handed(step.path, session.current);
-            } else if (step.what == Step::NewSession) {
-                ++session.current;
-            } else if (step.what == Step::Ask) {
-                session.asking = true;
-            } else if (step.what == Step::Answer) {
-                session.asking = false;
-            } else if (step.what == Step::KeepAliveAsked) {
-                lines.asked(session.current);
-            } else if (step.what == Step::KeepAliveAnswered) {
-                lines.answered(session.current);
-            } else if (step.what == Step::AllRead) {
-                lines.allRead(session.current);
-            } else if (step.what == Step::Unanswered) {
-                lines.unanswered(session.current);
-            } else {
-                const MixerLineOrigin origin =
-                    step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;
-                const Verdict again = rule.again(step.path, origin);
-                const Verdict taken = rule.take(step.path, origin);
-                EXPECT_EQ(name(taken), name(step.verdict)) << "step " << n;
-                // Asked again for another part of the same line, the rule says the same.
-                EXPECT_EQ(name(rule.again(step.path, origin)), name(taken)) << "step " << n;
-                if (origin == MixerLineOrigin::Report) {
-                    EXPECT_EQ(name(again), name(taken)) << "step " << n;
-                }
-            }
-        }
+        EXPECT_EQ(run(c.steps), 0) << "asked for the mixer's values";
+    }
+}
+
+// A report held back for a line of ours on its way may have been made after the mixer read our
+// line (the desk's change right after it ran ours, sent before the answer to the request behind
+// it): once the mixer has shown it read our line, a held value that differs from the one we sent
+// last has the mixer asked for its values again, once for the reports weighed at one answer.
+TEST(EchoRuleTest, AHeldReportThatDiffersFromOursAsksTheMixerForItsValuesOnceOursIsRead)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<Step> steps;
+        int asks;
+    } cases[] = {
+        {"the desk's change right after ours, held until the answer",
+         {hand("i.0.mix"), echoOf(Verdict::Echo, "0.6"), asked, reportOf(Verdict::Overtaken, "0.9"),
+          asksSoFar(0), answered},
+         1},
+        {"a held report of our own value asks nothing",
+         {hand("i.0.mix"), echoOf(Verdict::Echo, "0.6"), asked, reportOf(Verdict::Overtaken, "0.600000"),
+          answered},
+         0},
+        {"a report read before our line is written, of another value, asks too",
+         {hand("i.0.mix"), reportOf(Verdict::Overtaken, "0.9"), echoOf(Verdict::Echo, "0.6"), asked,
+          answered},
+         1},
+        {"held reports of two controls ask once",
+         {hand("i.0.mix"), hand("i.0.mute"), echoOf(Verdict::Echo, "0.6"),
+          echoOf(Verdict::Echo, "1", "i.0.mute"), asked, reportOf(Verdict::Overtaken, "0.9"),
+          reportOf(Verdict::Overtaken, "0", "i.0.mute"), answered, asked, answered},
+         1},
+        {"another control's line still on its way holds nothing back",
+         {hand("i.0.mix"), echoOf(Verdict::Echo, "0.6"), asked, reportOf(Verdict::Overtaken, "0.9"),
+          hand("i.1.mix"), echoOf(Verdict::Echo, "0.2", "i.1.mix"), answered, asksSoFar(1), asked, answered},
+         1},
+        {"a held control with a line of ours still unread is weighed once that is read",
+         {hand("i.0.mix"), echoOf(Verdict::Echo, "0.6"), asked, reportOf(Verdict::Overtaken, "0.6"),
+          hand("i.0.mix"), echoOf(Verdict::Echo, "0.7"), answered, asksSoFar(0), asked, answered},
+         1},
+        {"the simulation reads every line at its echo: nothing is held",
+         {hand("i.0.mix"), echoOf(Verdict::Echo, "0.6"), {Step::AllRead}, reportOf(Verdict::Report, "0.9")},
+         0},
+        {"a held report of a session that ended asks nothing",
+         {hand("i.0.mix"),
+          echoOf(Verdict::Echo, "0.6"),
+          asked,
+          reportOf(Verdict::Overtaken, "0.9"),
+          {Step::NewSession},
+          asked,
+          answered},
+         0},
+        {"nothing is held while the session takes no report",
+         {{Step::Ask},
+          hand("i.0.mix"),
+          echoOf(Verdict::Echo, "0.6"),
+          asked,
+          reportOf(Verdict::Overtaken, "0.9"),
+          {Step::Answer},
+          answered},
+         0},
+        {"an engine's value and a text are held alike",
+         {hand("f.0.par1"), hand("i.0.name"), echoOf(Verdict::Echo, "0.3", "f.0.par1"),
+          echoOf(Verdict::Echo, "Kick", "i.0.name"), asked, reportOf(Verdict::Overtaken, "0.3", "f.0.par1"),
+          reportOf(Verdict::Overtaken, "Snare", "i.0.name"), answered},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run(c.steps), c.asks);
     }
 }
 

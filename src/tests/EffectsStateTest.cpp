@@ -2256,6 +2256,22 @@ double engineRuns(const FakeMixer& fake, int slot, int n)
     return -1;
 }
 
+// Once the fake has read (and so runs) the last line of ours for the control desk sets, which set
+// it to value: it records a line as it runs it.
+::testing::AssertionResult ranLastLine(const FakeMixer& fake, const QByteArray& desk, double value)
+{
+    const QByteArray prefix = "SETD^" + MixerLine::path(desk) + '^';
+    const auto last = [&] {
+        const QList<QByteArray> lines = fake.commandsStartingWith({prefix});
+        return lines.isEmpty() ? QByteArray() : lines.last();
+    };
+    if (!OmbrelTest::waitFor([&] { return last().mid(prefix.size()).toDouble() == value; })) {
+        return ::testing::AssertionFailure()
+               << "the mixer read " << last().constData() << " last, not " << value;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A sent session with the remembered mixer: the desk reports a control while a line of the
@@ -2341,6 +2357,8 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
                 QSignalSpy changes(c.notifier(run.mixer), c.changed);
                 ASSERT_TRUE(echoesIn(run.mixer));
                 EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
+                // Written is not yet read: the fake runs our last line once it has read it.
+                ASSERT_TRUE(ranLastLine(fake, c.desk, c.expected));
             } else if (when == Desk::CrossingOurLine) {
                 // The mixer reads our lines only after it has sent its report, which the link reads
                 // after it wrote them.
@@ -2366,6 +2384,147 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
             EXPECT_DOUBLE_EQ(c.stored(hall), expected) << "stored";
         }
     }
+}
+
+namespace {
+
+double auxSendStored(const QString& folder, int channel, int aux)
+{
+    return readObject(folder + QStringLiteral("/ch%1").arg(channel))
+        .value(QStringLiteral("auxSendsValues"))
+        .toArray()
+        .at(aux)
+        .toObject()
+        .value(QStringLiteral("auxSendGain%1").arg(aux))
+        .toDouble(-1);
+}
+
+// The mixer asked for its values (a Receive's or the echo rule's) on the connection.
+int valuesAsked(const FakeMixer& fake)
+{
+    return int(fake.commands().count("INIT"));
+}
+
+} // namespace
+
+// A sent session with the remembered mixer: the user changes a control, and the desk changes it
+// again right after the mixer ran the user's line, before it answers the keep-alive request
+// written behind it (a second device on the desk). Nothing on the line tells that report from one
+// made before the mixer read ours, which it runs after it: the report is held, and once the mixer
+// has shown it read our line, a held value that differs from ours has the mixer asked for its
+// values again, once: the screen's models, the files and the mixer end at the desk's value. A held
+// value equal to ours asks nothing. Controls of each kind the rule holds: an effects engine's, a
+// strip's level, switch and aux send.
+TEST_F(EffectsStateTest, TheDesksChangeRightAfterTheMixerRanOursEndsWhereTheMixerIs)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const DeskCase cases[] = {
+        {"the FX panel's reverb time set",
+         "SETD^f.0.par1^0.35",
+         [](MixerModel& m) { drag(m, 0, "reverbTime", {0.40}, false); },
+         0.40,
+         [](MixerModel& m) {
+             return m.effectsState().slot(0).params.value(QStringLiteral(".par1")).toDouble(-1);
+         },
+         [](const QString& f) { return engineParamStored(f, 0, ".par1"); },
+         [](const FakeMixer& fake) { return engineRuns(fake, 0, 1); },
+         {},
+         nullptr},
+        {"CH 1's fader moved",
+         "SETD^i.0.mix^0.9",
+         [](MixerModel& m) { m.getChModel(0)->setGain(0.6); },
+         0.6,
+         [](MixerModel& m) { return m.getChModel(0)->gain(); },
+         [](const QString& f) { return channelStored(f, 0, "gain"); },
+         [](const FakeMixer& fake) { return fake.held("i.0.mix").toDouble(); },
+         {},
+         nullptr},
+        {"CH 1 muted",
+         "SETD^i.0.mute^0",
+         [](MixerModel& m) { m.getChModel(0)->setMute(true); },
+         1.0,
+         [](MixerModel& m) { return double(m.getChModel(0)->mute()); },
+         [](const QString& f) { return channelStored(f, 0, "mute"); },
+         [](const FakeMixer& fake) { return fake.held("i.0.mute").toDouble(); },
+         {},
+         nullptr},
+        {"CH 1's send to aux 1 moved",
+         "SETD^i.0.aux.0.value^0.8",
+         [](MixerModel& m) { m.getChModel(0)->setAuxSendGain(0, 0.3); },
+         0.3,
+         [](MixerModel& m) { return m.getChModel(0)->auxSendGain(0); },
+         [](const QString& f) { return auxSendStored(f, 0, 0); },
+         [](const FakeMixer& fake) { return fake.held("i.0.aux.0.value").toDouble(); },
+         {},
+         nullptr},
+    };
+    const QMap<QString, QByteArray> made = storedFiles();
+    for (const DeskCase& c : cases) {
+        for (const bool differs : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (differs ? ", the desk's value another" : ", the desk's value ours"));
+            for (auto it = made.cbegin(); it != made.cend(); ++it) {
+                OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
+            }
+            FakeMixer fake("SETS^model^rivoc\n");
+            runAsTheRememberedRivoC(fake);
+            HallStart start(data(), fake, Back::NotDropped);
+            ASSERT_TRUE(sentSession(start));
+            SavedSystemsRun& run = start.run;
+            const QByteArray path = MixerLine::path(c.desk);
+            const QByteArray desk =
+                differs ? c.desk : "SETD^" + path + '^' + MixerLine::numberText(c.expected);
+            const double desks = MixerLine::valueField(desk).toDouble();
+            const int asked = valuesAsked(fake);
+            const QList<QByteArray> prefix = {"SETD^" + path + '^'};
+            const int sent = fake.commandsStartingWith(prefix).size();
+
+            fake.changeRightAfter(path, desk);
+            c.user(run.mixer);
+            ASSERT_TRUE(readByTheMixer(run.mixer));
+            // Behind what the answer had the models ask for.
+            ASSERT_TRUE(readByTheMixer(run.mixer));
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return c.shown(run.mixer) == desks; }))
+                << c.shown(run.mixer);
+            EXPECT_EQ(valuesAsked(fake) - asked, differs ? 1 : 0) << "the mixer asked for its values";
+            EXPECT_DOUBLE_EQ(c.runs(fake), desks) << "the mixer runs";
+            EXPECT_EQ(fake.commandsStartingWith(prefix).size() - sent, 1)
+                << "the control's lines after the user's";
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            EXPECT_DOUBLE_EQ(c.stored(hall), desks) << "stored";
+        }
+    }
+}
+
+// The same during a Send: the desk changes CH 1 right after the mixer ran the Send's line for it.
+// Once the mixer has shown it read the Send, it is asked for its values once, and CH 1 ends at the
+// desk's value on the screen, in the files and on the mixer; the Send counts as delivered.
+TEST_F(EffectsStateTest, TheDesksChangeRightAfterTheMixerRanTheSendsLineEndsWhereTheMixerIs)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    FakeMixer fake("SETS^model^rivoc\n");
+    runAsTheRememberedRivoC(fake);
+    HallStart start(data(), fake, Back::NotDropped);
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    ASSERT_TRUE(start.begun());
+    SavedSystemsRun& run = start.run;
+
+    fake.changeRightAfter("i.0.mix", "SETD^i.0.mix^0.9");
+    ASSERT_TRUE(giveAnswer(run, Answer::Send));
+    ASSERT_TRUE(OmbrelTest::waitFor(
+        [&] { return run.mixer.session().state() == MixerSession::State::Sent && !run.mixer.systemBusy(); }));
+    ASSERT_TRUE(readByTheMixer(run.mixer));
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(0)->gain() == 0.9; }))
+        << run.mixer.getChModel(0)->gain();
+    EXPECT_EQ(valuesAsked(fake), 1) << "the mixer asked for its values";
+    EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mix^"}).size(), 1) << "the Send's CH 1 went once";
+    EXPECT_EQ(fake.held("i.0.mix"), QByteArray("0.9"));
+    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+    run.list.onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_DOUBLE_EQ(channelStored(hall, 0, "gain"), 0.9);
 }
 
 // A sent session with the remembered mixer: the mixer reports all its engines again, its reverbs

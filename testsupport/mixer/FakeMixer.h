@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 // An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
 // connection, answers the opening request with a scripted header and model line, records
@@ -212,6 +213,16 @@ public:
     // fake sends goes out as ever; it is then read in its order (and answered) as one read.
     void holdReading() { ask({Asked::HoldReading, {}}); }
     void readOn() { ask({Asked::ReadOn, {}}); }
+    // The desk changes a control right after the mixer ran a line of the application's for it:
+    // once the fake has read and run the next line the application sends for path ("i.0.mix"),
+    // it sends change ("SETD^i.0.mix^0.9") as its own, held as send() holds it, before it reads
+    // on: so before it answers a keep-alive request written behind that line. Once a call; from
+    // any thread.
+    void changeRightAfter(const QByteArray& path, const QByteArray& change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_changesAfter.append({path, change});
+    }
 
     // The mixer keeps talking: it says line every everyMs (0: no more) to the application
     // connected, unasked, as a mixer sends its spectrum or news of its own. With answerKeepAlive
@@ -337,6 +348,29 @@ private:
         }
     }
 
+    // The desk's change due right after line (changeRightAfter), sent on socket.
+    void changeAfter(QTcpSocket* socket, const QByteArray& line)
+    {
+        const QList<QByteArray> fields = line.split('^');
+        if (fields.size() < 3 || !fields.at(0).startsWith("SET")) {
+            return;
+        }
+        QByteArray change;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (int i = 0; i < m_changesAfter.size(); ++i) {
+                if (m_changesAfter.at(i).first == fields.at(1)) {
+                    change = m_changesAfter.takeAt(i).second + '\n';
+                    break;
+                }
+            }
+        }
+        if (!change.isEmpty()) {
+            holdSent(change);
+            socket->write(change);
+        }
+    }
+
     // The complete lines of what the fake sends as its own, taken into what it holds.
     void holdSent(const QByteArray& bytes)
     {
@@ -420,20 +454,19 @@ private:
         m_pending.append(bytes);
         for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             const QByteArray line = m_pending.left(end);
+            m_pending.remove(0, end + 1);
             {
+                // Recorded as it is run: a line recorded is one whose value the fake holds.
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_lines.append({line, m_clock.elapsed(), connection});
-            }
-            m_pending.remove(0, end + 1);
-            if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
-                socket->write("SNAPSHOTLIST^Default^1\n");
-            }
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
                 if (!m_state.take(line) && line == "INIT") {
                     socket->write(m_state.report());
                 }
             }
+            if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
+                socket->write("SNAPSHOTLIST^Default^1\n");
+            }
+            changeAfter(socket, line);
             if (lineReceived) {
                 lineReceived(line);
             }
@@ -484,4 +517,6 @@ private:
     int m_talkMs = 0;
     QByteArray m_talkLine;
     int m_talked = 0;
+    // The desk's changes due right after a line for their path: path, change.
+    QList<std::pair<QByteArray, QByteArray>> m_changesAfter;
 };

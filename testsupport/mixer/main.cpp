@@ -13,10 +13,12 @@
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
 // whether the application is connected, "silent" and "back" take its network away with the
-// connection open and bring it back (FakeMixerSilence.h), "quit" (or Ctrl+C) ends it. It answers
-// the keep-alive's request, or (--keep-alive never, or "noanswer" typed) never answers it and
-// says a spectrum line every second, or (other-list, "otherlist") says a line of another snapshot
-// list every second instead; "answer" makes it answer again.
+// connection open and bring it back (FakeMixerSilence.h), "after PATH LINE" sends LINE as the
+// desk's change right after the application's next line for PATH is run, before the keep-alive
+// request behind it is answered, "quit" (or Ctrl+C) ends it. It answers the keep-alive's request,
+// or (--keep-alive never, or "noanswer" typed) never answers it and says a spectrum line every
+// second, or (other-list, "otherlist") says a line of another snapshot list every second instead;
+// "answer" makes it answer again.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -252,6 +254,17 @@ int main(int argc, char** argv)
                                  mixer.send(fakeMixerEngineReport(runsEngines ? mixer.engines()
                                                                               : fakeMixerEngines(model)));
                                  std::cout << "> the effects engines\n";
+                             } else if (line.startsWith("after ")) {
+                                 // "after i.0.mix SETD^i.0.mix^0.9": the desk's change right
+                                 // after the mixer ran the application's next line for the path.
+                                 const QList<QByteArray> words = line.split(' ');
+                                 if (words.size() != 3) {
+                                     std::cout << "  (usage: after PATH LINE)\n";
+                                 } else {
+                                     mixer.changeRightAfter(words.at(1), words.at(2));
+                                     std::cout << "  (sent right after the next line for "
+                                               << words.at(1).toStdString() << ")\n";
+                                 }
                              } else if (line == "state") {
                                  std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {

@@ -6,7 +6,8 @@
 //  - the strip row shows twenty input strips, each with its fader;
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
-//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute; a long
+//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute, also the
+//    desk's unmute made right after the mixer ran the user's mute (its values asked again); a long
 //    channel name the mixer holds shows elided at the size of the lines under it, and nothing
 //    goes back to the mixer;
 //  - the expanded strip's headings (the instrument's name, the input types'), the instrument
@@ -33,7 +34,8 @@
 //    "MIXER OUTPUT" whole;
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the long name into
-// strip-row-long-name.png, the instrument types into strip-row-instruments.png, the device
+// strip-row-long-name.png, the desk's unmute right after the user's mute into
+// strip-row-desk-right-after.png, the instrument types into strip-row-instruments.png, the device
 // view's tip into app-device-view-tip.png, FX 1's page into strip-row-return-page.png, the
 // pair into strip-row-paired.png, the group into strip-row-group-folded.png and
 // strip-row-group-unfolded.png, the live player into strip-row-live-player.png, the Wi-Fi
@@ -141,6 +143,7 @@ public:
         loadPreset();
         checkEditHeading();
         followTheMixer();
+        followTheDeskRightAfterTheUser();
         showALongNameFromTheMixer();
         checkInstrumentCluster();
         showDeviceViewTip();
@@ -1128,6 +1131,26 @@ private:
         waitFor([&] { return qAbs(fader(left)->property("value").toDouble() - 0.5) < 1e-6; });
         checkFill(shootAs(QStringLiteral("strip-row-mixer-level-in-view")), left,
                   "the mixer's level shows the fill of a fader already in view");
+    }
+
+    // The user presses a strip's mute, and the desk unmutes it right after the mixer ran the
+    // user's line, before it answers the keep-alive request behind it: the report cannot be told
+    // from one made before the mixer read ours, so the application asks for the mixer's values
+    // once, and the button ends unlit, as the mixer has it.
+    void followTheDeskRightAfterTheUser()
+    {
+        const int channel = 7;
+        show(channel);
+        const int seen = m_fake.commands().size();
+        m_fake.changeRightAfter("i.7.mute", "SETD^i.7.mute^0");
+        click(control(channel, "mute"));
+        waitFor([&] { return linesSince(seen).contains("INIT") && quietFor(400); });
+        waitFor([&] { return !control(channel, "mute")->property("checked").toBool(); });
+        check(linesSince(seen) == QList<QByteArray>({"SETD^i.7.mute^1", "INIT"}),
+              "the desk's change right after the user's asks for the mixer's values once");
+        check(!control(channel, "mute")->property("checked").toBool() && m_fake.held("i.7.mute") == "0",
+              "the mute button ends as the desk left the mixer");
+        shootAs(QStringLiteral("strip-row-desk-right-after"));
     }
 
     // A name the mixer holds that is longer than the header is wide (and than a user may type):

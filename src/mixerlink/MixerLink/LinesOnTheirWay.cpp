@@ -50,32 +50,62 @@ void LinesOnTheirWay::asked(quint64 session)
 
 void LinesOnTheirWay::answered(quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The link counts only the answers to requests it wrote.
-    if (counts(session) && m_answered < m_asked) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The link counts only the answers to requests it wrote.
+        if (!counts(session) || m_answered >= m_asked) {
+            return;
+        }
         ++m_answered;
         m_unanswered = m_unanswered && m_answered <= m_givenUpAt;
     }
+    nowRead(session);
 }
 
 void LinesOnTheirWay::unanswered(quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!counts(session)) {
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!counts(session)) {
+            return;
+        }
+        m_unanswered = true;
+        m_givenUpAt = m_asked;
+        for (Path& path : m_paths) {
+            path.readAtAnswer = 0;
+        }
     }
-    m_unanswered = true;
-    m_givenUpAt = m_asked;
-    for (Path& path : m_paths) {
-        path.readAtAnswer = 0;
-    }
+    // Given up, every line written counts as read: the reports held back for them are weighed.
+    nowRead(session);
 }
 
 void LinesOnTheirWay::allRead(quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (counts(session)) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!counts(session)) {
+            return;
+        }
         m_answered = ++m_asked;
+    }
+    nowRead(session);
+}
+
+void LinesOnTheirWay::setReadListener(std::function<void(quint64 session)> listener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readListener = std::move(listener);
+}
+
+void LinesOnTheirWay::nowRead(quint64 session)
+{
+    std::function<void(quint64)> listener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        listener = m_readListener;
+    }
+    if (listener) {
+        listener(session);
     }
 }
 

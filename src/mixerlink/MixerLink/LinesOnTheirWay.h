@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <functional>
 #include <mutex>
 
 namespace Nestra {
@@ -53,6 +54,12 @@ public:
     // A line of ours for path made for session is still to be read by the mixer, written or not.
     bool unread(const QByteArray& path, quint64 session) const;
 
+    // Told, on the thread that tells of it, each time the mixer has shown that it read more of
+    // session's lines: an answer, allRead, or any other way lines come to count as read, each of
+    // which calls nowRead() once it has counted them, outside the lock. A report held back for a
+    // line on its way can be weighed then (the echo rule). One listener; empty: none.
+    void setReadListener(std::function<void(quint64 session)> listener);
+
 private:
     struct Path
     {
@@ -63,6 +70,8 @@ private:
     // Whether what happens in session counts: the newest session so far, which a later one
     // replaces. Under the lock.
     bool counts(quint64 session);
+    // The mixer has now read more of session's lines: the listener hears of it. Not under the lock.
+    void nowRead(quint64 session);
     bool unreadLocked(const Path& path) const { return path.unwritten > 0 || path.readAtAnswer > m_answered; }
 
     mutable std::mutex m_mutex;
@@ -74,6 +83,7 @@ private:
     bool m_unanswered = false;
     quint64 m_givenUpAt = 0;
     QHash<QByteArray, Path> m_paths;
+    std::function<void(quint64)> m_readListener;
 };
 
 } // namespace Nestra

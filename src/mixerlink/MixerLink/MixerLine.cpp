@@ -82,6 +82,13 @@ QByteArray MixerLine::path(const QByteArray& line)
     return line.mid(start + 1, end < 0 ? -1 : end - start - 1);
 }
 
+QByteArray MixerLine::valueField(const QByteArray& line)
+{
+    const int start = line.indexOf('^');
+    const int end = start < 0 ? -1 : line.indexOf('^', start + 1);
+    return end < 0 ? QByteArray() : line.mid(end + 1);
+}
+
 QByteArray MixerLine::numberText(double value)
 {
     // QByteArray::number formats without the C library's locale.

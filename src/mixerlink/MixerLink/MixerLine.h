@@ -58,6 +58,8 @@ public:
                         QByteArray* value);
     // The path field of a line (field 1: "i.3.mix" of "SETD^i.3.mix^0.5"); empty without one.
     static QByteArray path(const QByteArray& line);
+    // What follows the path field of a line ("0.5" of "SETD^i.3.mix^0.5"); empty without it.
+    static QByteArray valueField(const QByteArray& line);
 
     // A real as the mixer reads it: 'g' format, precision 6, independent of the locale.
     static QByteArray numberText(double value);

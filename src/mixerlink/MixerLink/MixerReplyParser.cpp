@@ -329,6 +329,7 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
         MixerStripUpdate update;
         update.origin = origin;
         update.path = fields.at(1);
+        update.value = value;
         if (kind == "l") {
             update.strip = MixerStripUpdate::Strip::LineIn;
         } else if (path.size() < 2 || !readInteger(path.at(1), &update.index)) {

@@ -81,6 +81,8 @@ struct MixerStripUpdate
     // Whose line it was, and its path ("i.3.mix"): the control it sets.
     MixerLineOrigin origin = MixerLineOrigin::Report;
     QByteArray path;
+    // Its value field as the line writes it ("0.5").
+    QByteArray value;
     Param param = Param::None;
     int slot = 0;
     double real = 0.0;

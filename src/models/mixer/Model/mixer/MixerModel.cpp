@@ -959,6 +959,7 @@ void MixerModel::receiveMixerSettings()
 {
     m_session.answer(SessionDirection::Received);
     appendCommand(mixerWordSpelling(MixerWord::Init));
+    m_session.valuesAsked();
 }
 
 void MixerModel::setFxPresetName(int slot, const QString& name)

@@ -179,17 +179,17 @@ void writeSides(MeterStore& store, const MixerChModel& strip, const MixerMeterFr
 } // namespace
 
 MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips,
-                                           const IReportedSession& session)
+                                           IReportedSession& session)
     : m_engine(engine)
     , m_strips(strips)
     , m_rule(engine.linesOnTheirWay(), session)
 {}
 
-void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin,
-                                              std::function<void()> apply)
+void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, const QByteArray& value,
+                                              MixerLineOrigin origin, std::function<void()> apply)
 {
-    m_engine.toModels([this, path, origin, apply = std::move(apply)] {
-        if (EchoRule::changes(m_rule.take(path, origin))) {
+    m_engine.toModels([this, path, value, origin, apply = std::move(apply)] {
+        if (EchoRule::changes(m_rule.take(path, value, origin))) {
             apply();
         }
     });
@@ -285,14 +285,14 @@ void MixerReplyDispatcher::strip(const MixerStripUpdate& update)
 {
     IStripHost& strips = m_strips;
     MixerConnect& engine = m_engine;
-    toModelsIfChanging(update.path, update.origin,
+    toModelsIfChanging(update.path, update.value, update.origin,
                        [&strips, &engine, update] { applyStrip(strips, engine, update); });
 }
 
 void MixerReplyDispatcher::masterGain(double gain, MixerLineOrigin origin)
 {
     IStripHost& strips = m_strips;
-    toModelsIfChanging("m.mix", origin, [&strips, gain] {
+    toModelsIfChanging("m.mix", MixerLine::numberText(gain), origin, [&strips, gain] {
         if (MasterChModel* master = strips.masterChModel()) {
             master->setGain(gain, true, false);
         }
@@ -302,7 +302,7 @@ void MixerReplyDispatcher::masterGain(double gain, MixerLineOrigin origin)
 void MixerReplyDispatcher::masterMuteAll(quint64 mask, MixerLineOrigin origin)
 {
     IStripHost& strips = m_strips;
-    toModelsIfChanging("mgmask", origin, [&strips, mask] {
+    toModelsIfChanging("mgmask", QByteArray::number(mask), origin, [&strips, mask] {
         if (MasterChModel* master = strips.masterChModel()) {
             master->setMuteAll(mask, true);
         }
@@ -393,7 +393,7 @@ void MixerReplyDispatcher::varCommand(const QByteArray& line)
 void MixerReplyDispatcher::playerCommand(const QByteArray& line, MixerLineOrigin origin)
 {
     MixerConnect& engine = m_engine;
-    toModelsIfChanging(MixerLine::path(line), origin,
+    toModelsIfChanging(MixerLine::path(line), MixerLine::valueField(line), origin,
                        [&engine, line] { emit engine.playerCommandRecieved(line); });
 }
 
@@ -402,9 +402,9 @@ void MixerReplyDispatcher::fxChannelParams(int fxChannel, const QByteArray& line
     // The line of an effects engine: the rule is asked here, once for the line, and its verdict
     // again for the engine's part (fxModel, fxParam).
     MixerConnect& engine = m_engine;
-    toModelsIfChanging(MixerLine::path(line), origin, [&engine, fxChannel, line, origin] {
-        emit engine.updateFxChannelParams(fxChannel, line, origin);
-    });
+    toModelsIfChanging(
+        MixerLine::path(line), MixerLine::valueField(line), origin,
+        [&engine, fxChannel, line, origin] { emit engine.updateFxChannelParams(fxChannel, line, origin); });
 }
 
 void MixerReplyDispatcher::fxModel(int modelType, int index, MixerLineOrigin origin)
@@ -437,7 +437,7 @@ void MixerReplyDispatcher::auxChannel(int aux, const QString& param, const QStri
 {
     MixerConnect& engine = m_engine;
     const QByteArray path = "a." + QByteArray::number(aux) + '.' + param.toUtf8();
-    toModelsIfChanging(path, origin,
+    toModelsIfChanging(path, value.toUtf8(), origin,
                        [&engine, aux, param, value] { emit engine.auxChannelCommands(aux, param, value); });
 }
 

@@ -22,8 +22,9 @@ class MixerConnect;
 class MixerReplyDispatcher : public IMixerReplySink
 {
 public:
-    // The echo rule reads whether session takes what the mixer reports.
-    MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips, const IReportedSession& session);
+    // The echo rule reads whether session takes what the mixer reports, and asks it to have the
+    // mixer report its values again.
+    MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips, IReportedSession& session);
 
     void meterFrame(const QByteArray& base64) override;
     void presetNameList(const QString& kind, const QStringList& names) override;
@@ -52,8 +53,10 @@ public:
     static void applyMeters(IStripHost& strips, MixerConnect& engine, const MixerMeterFrame& frame);
 
 private:
-    // Runs apply on the models' thread when the echo rule lets the line for path change them.
-    void toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin, std::function<void()> apply);
+    // Runs apply on the models' thread when the echo rule lets the line for path, carrying value
+    // (its value field), change them.
+    void toModelsIfChanging(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin,
+                            std::function<void()> apply);
 
     MixerConnect& m_engine;
     IStripHost& m_strips;

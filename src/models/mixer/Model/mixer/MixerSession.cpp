@@ -1,6 +1,7 @@
 #include "Model/mixer/MixerSession.h"
 
 #include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerWord.h"
 #include "Model/mixer/EffectsEngines.h"
 
 #include <utility>
@@ -249,6 +250,8 @@ void MixerSession::begin(bool simulated)
 {
     m_simulating = simulated;
     m_linked = !simulated;
+    // What was asked of a session before is read by no one now.
+    m_valuesAsked = 0;
     if (simulated) {
         standIn();
     }
@@ -301,8 +304,32 @@ void MixerSession::openingOver()
     }
 }
 
+bool MixerSession::askValuesAgain()
+{
+    if (!m_link || !runs() || !m_linked || m_simulating || !takesReports()) {
+        return true;
+    }
+    if (m_valuesAsked != 0) {
+        return false;
+    }
+    m_link->appendCommand(mixerWordSpelling(MixerWord::Init), number());
+    valuesAsked();
+    return true;
+}
+
+void MixerSession::valuesAsked()
+{
+    if (m_link && m_linked && !m_simulating) {
+        m_valuesAsked = ++m_deliveryMark;
+        m_link->awaitDelivery(m_valuesAsked, number());
+    }
+}
+
 void MixerSession::onDelivered(quint64 mark)
 {
+    if (mark == m_valuesAsked) {
+        m_valuesAsked = 0;
+    }
     if (m_state == State::Sending && mark == m_awaitedDelivery) {
         enter(State::Sent);
     }

@@ -127,6 +127,12 @@ public:
     {
         return simulated() || direction() != SessionDirection::NotAsked || !sendFlag();
     }
+    // Has a running session's mixer report every value again; false while one such ask (here or
+    // a Receive's) is still to be read by the mixer.
+    bool askValuesAgain() override;
+    // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
+    // made until it has shown it read it.
+    void valuesAsked();
 
     // The user's answer to "Send or Receive?": the session goes that way (the one running, or
     // the one the simulation stands in for, or the next one).
@@ -203,6 +209,9 @@ private:
     // The delivery mark asked of the link behind a Send's commands (0: none yet).
     quint64 m_deliveryMark = 0;
     quint64 m_awaitedDelivery = 0;
+    // The delivery mark behind the last ask for every value of the mixer's; 0 once it was read,
+    // or for none in this session.
+    quint64 m_valuesAsked = 0;
     HeldDeviceReports m_heldDevices;
     SystemWrites m_systemWrites = SystemWrites::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
