@@ -28,16 +28,26 @@ void LinesOnTheirWay::handed(const QByteArray& path, quint64 session)
 
 bool LinesOnTheirWay::echoed(const QByteArray& path, quint64 session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (session != m_session) {
-        return true;
+    bool last = false;
+    bool readNow = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (session != m_session) {
+            return true;
+        }
+        const auto found = m_paths.find(path);
+        if (found == m_paths.end() || found->unwritten == 0) {
+            return true;
+        }
+        found->readAtAnswer = m_unanswered ? 0 : m_asked + 1;
+        last = --found->unwritten == 0;
+        // With the answers given up, a line counts as read once written.
+        readNow = m_unanswered && last;
     }
-    const auto found = m_paths.find(path);
-    if (found == m_paths.end() || found->unwritten == 0) {
-        return true;
+    if (readNow) {
+        nowRead(session);
     }
-    found->readAtAnswer = m_unanswered ? 0 : m_asked + 1;
-    return --found->unwritten == 0;
+    return last;
 }
 
 void LinesOnTheirWay::asked(quint64 session)
