@@ -2,7 +2,7 @@
 // README.md next to this file). The same fake mixer serves the link and strip tests.
 //
 //   ombrel-fake-mixer [--address A] [--port P] [--discovery-port D] [--model rivoa|rivob|rivoc]
-//                     [--serial S] [--engines dump|later|never]
+//                     [--serial S] [--engines dump|later|never] [--says nothing]
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
@@ -12,7 +12,9 @@
 // (later), or never: a mixer without effects engines. Lines on standard input go to the
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
-// whether the application is connected, "quit" (or Ctrl+C) ends it.
+// whether the application is connected, "quit" (or Ctrl+C) ends it. With "--says nothing", or from
+// "hang" on, it takes every connection and says nothing, as a mixer whose program hangs while its
+// network still accepts; "answer" has it answer again, from the next connection on.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -44,13 +46,15 @@ struct Options
     // When the fake reports its effects engines: "dump" (in its opening dump, as a mixer does),
     // "later" (only on "engines") or "never" (it has none).
     QString engines = QStringLiteral("dump");
+    // "nothing": it takes every connection and never answers (until "answer" is typed).
+    bool saysNothing = false;
 };
 
 int usage()
 {
     std::cerr << "usage: ombrel-fake-mixer [--address A] [--port P] [--discovery-port D]\n"
                  "                         [--model rivoa|rivob|rivoc] [--serial S]\n"
-                 "                         [--engines dump|later|never]\n";
+                 "                         [--engines dump|later|never] [--says nothing]\n";
     return 2;
 }
 
@@ -99,10 +103,28 @@ bool readOptions(const QStringList& arguments, Options& options)
                 return false;
             }
             options.engines = value;
+        } else if (name == QLatin1String("--says")) {
+            if (value != QLatin1String("nothing")) {
+                return false;
+            }
+            options.saysNothing = true;
         } else {
             return false;
         }
     }
+    return true;
+}
+
+// "hang": from now on it takes every connection and says nothing; "answer": it answers again,
+// from the next connection on. False for any other line.
+bool saysNothingWord(FakeMixer& mixer, const QByteArray& line)
+{
+    if (line != "hang" && line != "answer") {
+        return false;
+    }
+    mixer.saysNothing = line == "hang";
+    std::cout << (mixer.saysNothing ? "  (takes connections and says nothing)\n"
+                                    : "  (answers again, from the next connection)\n");
     return true;
 }
 
@@ -124,6 +146,7 @@ int main(int argc, char** argv)
         return 1;
     }
     mixer.answerKeepAlive = true;
+    mixer.saysNothing = options.saysNothing;
     // A mixer that reports its engines runs them: it reports what it was last sent, also after a
     // drop, and again on "INIT".
     if (options.engines == QLatin1String("dump")) {
@@ -184,6 +207,8 @@ int main(int argc, char** argv)
                              pending.remove(0, end + 1);
                              if (line == "quit") {
                                  QCoreApplication::quit();
+                             } else if (saysNothingWord(mixer, line)) {
+                                 // It has said what it does from now on.
                              } else if (line == "engines" && noEngines) {
                                  std::cout << "  (no effects engines: started with --engines never)\n";
                              } else if (line == "engines") {
@@ -213,6 +238,6 @@ int main(int argc, char** argv)
               << (options.engines == QLatin1String("dump")    ? "in its opening dump"
                   : options.engines == QLatin1String("later") ? "when \"engines\" is typed"
                                                               : "none")
-              << '\n';
+              << (options.saysNothing ? ", saying nothing" : "") << '\n';
     return QCoreApplication::exec();
 }
