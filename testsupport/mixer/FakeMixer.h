@@ -418,15 +418,22 @@ private:
         }
     }
 
-    // Says nothing: the lines are recorded, and the connection is never answered.
+    // Says nothing: the lines are recorded (and handed to lineReceived), and the connection is
+    // never answered.
     void recordOnly(const QByteArray& bytes, int connection)
     {
         m_unanswered = connection;
         m_pending.append(bytes);
         for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines.append({m_pending.left(end), m_clock.elapsed(), connection});
+            const QByteArray line = m_pending.left(end);
             m_pending.remove(0, end + 1);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lines.append({line, m_clock.elapsed(), connection});
+            }
+            if (lineReceived) {
+                lineReceived(line);
+            }
         }
     }
 

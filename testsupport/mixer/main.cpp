@@ -158,6 +158,9 @@ int main(int argc, char** argv)
             return;
         }
         std::cout << "< " << line.toStdString() << '\n';
+        if (mixer.saysNothing) {
+            return;
+        }
         QString error;
         const QByteArray answer = fakeMixerPresetAnswer(line, &error);
         if (!error.isEmpty()) {
