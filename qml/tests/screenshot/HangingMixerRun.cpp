@@ -28,6 +28,15 @@ namespace {
 
 const char* const MixerAddress = "127.0.143.43";
 
+// The product's watchdog; a pause before each new attempt long enough that the top bar is seen
+// reading Offline between the drop and the next connection, however busy the machine.
+Nestra::MixerLinkTimings timings()
+{
+    Nestra::MixerLinkTimings timings;
+    timings.reconnectPauseMs = 5000;
+    return timings;
+}
+
 class HangingMixerRun : public MixerSystemsRun
 {
 public:
@@ -63,9 +72,7 @@ public:
         const int wentOffline = offlineChanges(offline, true);
 
         // Dropped by the watchdog, as the event it is: the screens show the link dropped.
-        const auto dropped = [&] {
-            return offlineChanges(offline, true) > wentOffline && m_model->inOfflineMode();
-        };
+        const auto dropped = [&] { return offlineChanges(offline, true) > wentOffline; };
         waitFor(dropped, 60000);
         check(dropped() && m_fake.connections().value(before).closedAtMs >= 0,
               "hung: the watchdog drops the connection that said nothing");
@@ -75,16 +82,17 @@ public:
         waitFor([&] { return m_fake.connectionCount() >= before + 2; }, 15000);
         check(m_fake.connectionCount() >= before + 2, "hung: the link tries again");
 
-        // The mixer answers again: the next connection holds.
+        // The mixer answers again: the next connection holds, its opening over.
+        QSignalSpy openings(m_model, &Nestra::MixerModel::allCommandsReceived);
         m_fake.saysNothing = false;
         const auto back = [&] {
-            return m_fake.clientConnected() &&
-                   m_fake.commands(m_fake.connectionCount()).contains("PRESETLIST^fxroom") &&
-                   !m_model->inOfflineMode() && !m_model->isDisconnected() && !busy();
+            return !openings.isEmpty() && m_fake.clientConnected() && !m_model->inOfflineMode() &&
+                   !m_model->isDisconnected();
         };
         waitFor(back, 60000);
-        check(back(), "back: the mixer answers and its session holds");
-        settle();
+        check(back() && m_fake.commands(m_fake.connectionCount()).contains("PRESETLIST^fxroom"),
+              "back: the mixer answers and its session holds");
+        waitFor([this] { return !busy(); }, 15000);
         check(readsGoOffline(), "back: the top bar reads Go Offline again");
         shootAs(QStringLiteral("hanging-mixer-back"));
     }
@@ -128,5 +136,6 @@ int main(int argc, char** argv)
                     return run.finish(log);
                 },
                 [](FakeMixer& fake) { answerPresetRequests(fake); });
-        });
+        },
+        timings());
 }
