@@ -64,6 +64,7 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
     {
         Gone,        // nothing listens: every attempt is refused
         DropsAtOnce, // accepts, then closes at once
+        SaysNothing, // accepts, and never says anything until the watchdog drops it
         FallsSilent, // names its model, then says nothing until the watchdog drops it
         OtherModel   // a mixer of another model than the chosen one
     };
@@ -78,6 +79,8 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
          "Mixer link: connected again after "},
         {"a mixer that drops every connection", Trouble::DropsAtOnce,
          "Mixer link to 127.0.0.1: ", "Mixer link: connected again after "},
+        {"a mixer that takes the connection and says nothing", Trouble::SaysNothing,
+         "Mixer link to 127.0.0.1: nothing received for 400 ms", "Mixer link: connected again after "},
         {"a mixer that falls silent", Trouble::FallsSilent,
          "Mixer link to 127.0.0.1: nothing received for 400 ms", "Mixer link: connected again after "},
         {"a mixer of another model", Trouble::OtherModel,
@@ -101,6 +104,10 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
         case Trouble::DropsAtOnce:
             listen();
             mixer->dropAtOnce = true;
+            break;
+        case Trouble::SaysNothing:
+            listen();
+            mixer->saysNothing = true;
             break;
         case Trouble::FallsSilent:
             listen();
@@ -147,6 +154,7 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
             listen();
         }
         mixer->dropAtOnce = false;
+        mixer->saysNothing = false;
         mixer->setModelLine("SETS^model^rivob\n");
         mixer->answerKeepAlive = true;
         ASSERT_TRUE(waitFor([&] { return log.count(QString::fromUtf8(c.ended)) > 0; }, 20000));

@@ -106,29 +106,58 @@ TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
     EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
 }
 
-TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
+// A peer that takes the connection and says nothing (a mixer whose program hangs while its
+// network still accepts, another device at its address) is dropped after the watchdog's time as
+// one that falls silent later: the screens show the link dropped (offline, the simulation of the
+// chosen model standing in), and it is tried again and again, said once in the log. The same
+// for a first connection and for the chosen mixer back after a drop.
+TEST(MixerLinkSilentPeerTest, APeerThatTakesTheConnectionAndSaysNothingIsDroppedAndTriedAgain)
 {
-    MixerLinkTimings timings = fastTimings();
-    timings.watchdogMs = 400;
-    timings.keepAliveMs = 60000;
-    start(timings);
+    for (const bool afterASession : {false, true}) {
+        SCOPED_TRACE(afterASession ? "the mixer back after a drop" : "a first connection");
+        FakeMixer fake;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        MixerLinkTimings timings = fastTimings();
+        timings.watchdogMs = 400;
+        timings.keepAliveMs = 60000;
+        LogCapture log;
+        auto model = std::make_unique<MixerModel>(timings);
+        QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+        fake.saysNothing = !afterASession;
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        int taken = 1;
+        if (afterASession) {
+            ASSERT_TRUE(
+                waitFor([&] { return fake.received("PRESETLIST^fxroom") && !model->inOfflineMode(); }));
+            fake.saysNothing = true;
+            fake.closeClient();
+            taken = 2;
+        }
+        ASSERT_TRUE(waitFor([&] { return fake.connectionCount() == taken && fake.opening().size() > 0; }));
+        const qint64 takenAt = fake.nowMs();
+        const int offlineBefore = int(offline.count());
 
-    // The watchdog starts with the first received bytes: a peer that has said nothing
-    // yet is not dropped.
-    fake.answerOpening = false;
-    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
-    QThread::msleep(3 * timings.watchdogMs);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(fake.connectionCount(), 1);
-    EXPECT_TRUE(fake.clientConnected());
+        // Dropped, shown offline, and taken again: three connections it said nothing over.
+        ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= taken + 2; }, 20000));
+        EXPECT_GE(fake.connections().at(taken - 1).closedAtMs - takenAt, timings.watchdogMs - 50);
+        EXPECT_TRUE(waitFor([&] { return model->inOfflineMode() && !model->isDisconnected(); }));
+        EXPECT_GE(offline.count() - offlineBefore, 2) << "offline at each drop, online at each connection";
+        EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+        // Said once: as the watchdog's drop, or as the close that began the trouble.
+        EXPECT_EQ(log.count(QStringLiteral("Mixer link to 127.0.0.1: ")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Mixer link to 127.0.0.1: nothing received for 400 ms")),
+                  afterASession ? 0 : 1);
+        // Nothing of the chosen model's reached it.
+        EXPECT_EQ(fake.commands(taken), QList<QByteArray>());
 
-    // Once it has answered and falls silent, it is dropped after the watchdog time.
-    fake.answerOpening = true;
-    fake.send(fake.header + "SETS^model^rivob\n");
-    const qint64 answeredAt = fake.nowMs();
-    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }));
-    EXPECT_GE(fake.nowMs() - answeredAt, timings.watchdogMs - 50);
+        // Once it answers, a session holds.
+        fake.saysNothing = false;
+        ASSERT_TRUE(waitFor(
+            [&] { return fake.commands(fake.connectionCount()).contains("PRESETLIST^fxroom"); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return !model->inOfflineMode() && !model->isDisconnected(); }));
+        model.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
 }
 
 // The model's strips go before anything else of the model: each one, the master strip's

@@ -206,6 +206,86 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
     }
 }
 
+// A mixer back after its offline time is asked which way the settings go. What the user changes
+// while its connection waits for the mixer to name its model (CH1's level and its mute) is not
+// written to it before the answer: Send then puts it on the wire with the system, Receive takes
+// the mixer's settings, which it never ran over.
+TEST_F(SessionOpeningTest, WhatTheUserChangesBeforeTheMixerBackLateNamesItsModelWaitsForTheAnswer)
+{
+    const QByteArray UsersLevel = "0.196";
+    for (const bool send : {true, false}) {
+        SCOPED_TRACE(send ? "Send" : "Receive");
+        folder.reset();
+        folder = std::make_unique<PrivateDataFolder>();
+        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+        fake.answerOpening = true;
+        MixerLinkTimings timings = SavedSystemsRun::timings(50);
+        timings.offlineTimeoutMs = 1;
+        timings.keepAliveMs = 100;
+        const int before = fake.connectionCount();
+        SavedSystemsRun run(folder->path(), timings);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+        QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 1 && asked.count() == 1; }));
+        run.mixer.sendSystemData(run.list.systemPath());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+        ASSERT_EQ(fake.held("i.0.mix"), BandLevel);
+
+        // Gone for longer than the offline time; back, it takes the connection and waits.
+        fake.goAway();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::OpensAsking; }));
+        fake.answerOpening = false;
+        QSignalSpy began(run.mixer.mixerConnect(), &MixerConnect::sessionBegan);
+        fake.comeBack();
+        ASSERT_TRUE(fake.back());
+        const int back = before + 2;
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return fake.connectionCount() == back && fake.opening().size() > 0 &&
+                   run.mixer.mixerConnect()->linkState() == MixerConnect::LinkState::Header &&
+                   !began.isEmpty() && !began.last().at(1).toBool();
+        }));
+        run.mixer.getChModel(0)->setGain(UsersLevel.toDouble());
+        run.mixer.getChModel(0)->setMute(true);
+        ASSERT_EQ(shownLevel(run), UsersLevel);
+
+        // It names its model and reports its settings; the question is asked.
+        fake.send(fake.header + "SETS^model^rivob\n" + fake.report());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 2 && asked.count() == 2; }));
+        ASSERT_TRUE(run.handedOverReached(fake));
+        EXPECT_EQ(levelsSent(back), QList<QByteArray>()) << "written before the answer";
+        EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
+        EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
+        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        EXPECT_EQ(shownLevel(run), UsersLevel);
+
+        if (send) {
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+            EXPECT_EQ(levelsSent(back).value(levelsSent(back).size() - 1), UsersLevel);
+            EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
+            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
+            EXPECT_EQ(shownLevel(run), UsersLevel);
+            save(run);
+            EXPECT_EQ(storedLevel(Band), UsersLevel);
+        } else {
+            run.mixer.receiveMixerSettings();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(back).contains("INIT"); }));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == BandLevel; }));
+            EXPECT_EQ(levelsSent(back), QList<QByteArray>());
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
+            EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
+            EXPECT_FALSE(run.mixer.getChModel(0)->mute());
+            save(run);
+            EXPECT_EQ(storedLevel(Band), BandLevel);
+        }
+        // The lines not written count no longer as on their way: the desk's own change is taken.
+        fake.send("SETD^i.0.mix^0.7\n");
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == "0.7"; }));
+    }
+}
+
 } // namespace
 
 namespace {

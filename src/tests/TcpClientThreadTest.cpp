@@ -142,6 +142,7 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
     enum class End
     {
         PeerCloses,
+        SaysNothing,
         FallsSilent,
         DroppedOnRequest,
         Refused
@@ -152,6 +153,8 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
         End end;
         const char* error; // the error that comes before the loss; none when empty
     } cases[] = {{"the peer closes", End::PeerCloses, "error "},
+                 {"the peer takes the connection and says nothing", End::SaysNothing,
+                  "error nothing received for 100 ms"},
                  {"the peer falls silent", End::FallsSilent, "error nothing received for 100 ms"},
                  {"dropped on request", End::DroppedOnRequest, ""},
                  {"refused", End::Refused, "error "}};
@@ -178,8 +181,11 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
             case End::PeerCloses:
                 peer->close();
                 break;
+            case End::SaysNothing:
+                // The watchdog runs from the connection on.
+                break;
             case End::FallsSilent:
-                // The watchdog runs from the first bytes received.
+                // And is restarted by every chunk received.
                 peer->write("hello\n");
                 peer->flush();
                 break;

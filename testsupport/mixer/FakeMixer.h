@@ -87,6 +87,12 @@ public:
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does. May be
     // changed while the fake runs.
     std::atomic<bool> answerKeepAlive{false};
+    // Takes every connection and says nothing: no header, no answer to anything, nothing of its
+    // own (send() included), while what it is sent is recorded as ever, as a mixer whose program
+    // hangs while its network still accepts, or another device at its address that never answers.
+    // May be changed while the fake runs: a connection it took so stays unanswered, and the next
+    // one is answered as ever once it is cleared.
+    std::atomic<bool> saysNothing{false};
     // Runs the effects engines a mixer of the model comes with (fakeMixerEngines), as a mixer
     // does: they are reported with the rest of what it holds (held), and every engine parameter it
     // is sent is run from then on, also across a drop. Set before the application connects.
@@ -336,7 +342,7 @@ private:
                 m_silent = false;
             }
             if (!m_client || each.what == Asked::ComeBack || each.what == Asked::GoSilent ||
-                (m_silent && each.what == Asked::Write)) {
+                ((m_silent || saysNothing) && each.what == Asked::Write)) {
                 continue;
             }
             if (each.what == Asked::Write) {
@@ -451,6 +457,10 @@ private:
             }
             opened = m_opening.startsWith("GET /raw HTTP1.1\n\n");
         }
+        if (saysNothing || m_unanswered == connection) {
+            recordOnly(bytes, connection);
+            return;
+        }
         m_pending.append(bytes);
         for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             const QByteArray line = m_pending.left(end);
@@ -488,6 +498,25 @@ private:
         }
     }
 
+    // Says nothing: the lines are recorded (and handed to lineReceived), and the connection is
+    // never answered.
+    void recordOnly(const QByteArray& bytes, int connection)
+    {
+        m_unanswered = connection;
+        m_pending.append(bytes);
+        for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
+            const QByteArray line = m_pending.left(end);
+            m_pending.remove(0, end + 1);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lines.append({line, m_clock.elapsed(), connection});
+            }
+            if (lineReceived) {
+                lineReceived(line);
+            }
+        }
+    }
+
     QTcpServer m_server;
     QTimer m_askedTimer;
     QTimer m_talkTimer;
@@ -497,6 +526,7 @@ private:
     QHostAddress m_awayAddress;
     quint16 m_awayPort = 0;
     int m_clientConnection = 0;
+    int m_unanswered = 0; // the connection taken while the fake said nothing
     bool m_answered = false;
     bool m_silent = false;
     bool m_readingHeld = false;

@@ -3,6 +3,7 @@
 //
 //   ombrel-fake-mixer [--address A] [--port P] [--discovery-port D] [--model rivoa|rivob|rivoc]
 //                     [--serial S] [--engines dump|later|never] [--keep-alive answer|never|other-list]
+//                     [--says nothing]
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
@@ -18,7 +19,9 @@
 // request behind it is answered, "quit" (or Ctrl+C) ends it. It answers the keep-alive's request,
 // or (--keep-alive never, or "noanswer" typed) never answers it and says a spectrum line every
 // second, or (other-list, "otherlist") says a line of another snapshot list every second instead;
-// "answer" makes it answer again.
+// "answer" makes it answer again. With "--says nothing", or from "hang" on, it takes every
+// connection and says nothing, as a mixer whose program hangs while its network still accepts;
+// "unhang" has it talk again, from the next connection on.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -53,6 +56,8 @@ struct Options
     QString engines = QStringLiteral("dump");
     // How it answers the keep-alive's request (KeepAlive below).
     QString keepAlive = QStringLiteral("answer");
+    // "nothing": it takes every connection and never answers (until "unhang" is typed).
+    bool saysNothing = false;
 };
 
 // The ways the fake answers the keep-alive's request "SNAPSHOTLIST^Default": as a live mixer
@@ -96,7 +101,7 @@ int usage()
     std::cerr << "usage: ombrel-fake-mixer [--address A] [--port P] [--discovery-port D]\n"
                  "                         [--model rivoa|rivob|rivoc] [--serial S]\n"
                  "                         [--engines dump|later|never]\n"
-                 "                         [--keep-alive answer|never|other-list]\n";
+                 "                         [--keep-alive answer|never|other-list] [--says nothing]\n";
     return 2;
 }
 
@@ -150,10 +155,28 @@ bool readOptions(const QStringList& arguments, Options& options)
                 return false;
             }
             options.keepAlive = value;
+        } else if (name == QLatin1String("--says")) {
+            if (value != QLatin1String("nothing")) {
+                return false;
+            }
+            options.saysNothing = true;
         } else {
             return false;
         }
     }
+    return true;
+}
+
+// "hang": from now on it takes every connection and says nothing; "unhang": it talks again,
+// from the next connection on. False for any other line.
+bool saysNothingWord(FakeMixer& mixer, const QByteArray& line)
+{
+    if (line != "hang" && line != "unhang") {
+        return false;
+    }
+    mixer.saysNothing = line == "hang";
+    std::cout << (mixer.saysNothing ? "  (takes connections and says nothing)\n"
+                                    : "  (answers again, from the next connection)\n");
     return true;
 }
 
@@ -175,6 +198,7 @@ int main(int argc, char** argv)
         return 1;
     }
     answerKeepAlive(mixer, *keepAliveOf(options.keepAlive, false));
+    mixer.saysNothing = options.saysNothing;
     // A mixer that reports its engines runs them: it reports what it was last sent, also after a
     // drop, and again on "INIT".
     if (options.engines == QLatin1String("dump")) {
@@ -186,6 +210,9 @@ int main(int argc, char** argv)
             return;
         }
         std::cout << "< " << line.toStdString() << '\n';
+        if (mixer.saysNothing) {
+            return;
+        }
         QString error;
         const QByteArray answer = fakeMixerPresetAnswer(line, &error);
         if (!error.isEmpty()) {
@@ -243,6 +270,8 @@ int main(int argc, char** argv)
                              } else if (const KeepAlive* way = keepAliveOf(QString::fromUtf8(line), true)) {
                                  answerKeepAlive(mixer, *way);
                                  std::cout << "  (" << way->said << ")\n";
+                             } else if (saysNothingWord(mixer, line)) {
+                                 // It has said what it does from now on.
                              } else if (line == "engines" && noEngines) {
                                  std::cout << "  (no effects engines: started with --engines never)\n";
                              } else if (line == "engines") {
@@ -288,6 +317,7 @@ int main(int argc, char** argv)
               << (options.engines == QLatin1String("dump")    ? "in its opening dump"
                   : options.engines == QLatin1String("later") ? "when \"engines\" is typed"
                                                               : "none")
-              << "; it " << keepAliveOf(options.keepAlive, false)->said << '\n';
+              << "; it " << keepAliveOf(options.keepAlive, false)->said
+              << (options.saysNothing ? ", saying nothing" : "") << '\n';
     return QCoreApplication::exec();
 }

@@ -117,6 +117,9 @@
 namespace {
 
 constexpr int Channel = 1;
+// The watchdog of the runs whose mixer goes silent: long enough that no walk through the screens
+// on a slow machine outlasts it before the answer is pressed; the drop it makes is awaited then.
+constexpr int SilentRunWatchdogMs = 20000;
 
 struct System
 {
@@ -1024,7 +1027,9 @@ private:
             closeGuidance();
         }
         // The network goes silent as the answer is pressed: the walk through the menu to Load
-        // takes its time on a slow machine, which must not leave the watchdog's time behind.
+        // takes its time on a slow machine, which the run's watchdog (SilentRunWatchdogMs) leaves
+        // far behind. The drop is then awaited as the event it is.
+        QSignalSpy offline(m_mixer, &Nestra::MixerModel::inOfflineModeChanged);
         if (m_load) {
             if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Room.name),
                                               [&] { fake.goSilent(); }))) {
@@ -1034,12 +1039,20 @@ private:
             fake.goSilent();
             answer(prompt);
         }
-        // Within the watchdog's eight seconds the screens still show the mixer connected.
-        check(!m_mixer->inOfflineMode() && fake.connectionCount() == 1,
+        // Within the watchdog's time the screens still show the mixer connected.
+        check(offline.isEmpty() && !m_mixer->inOfflineMode() && fake.connectionCount() == 1,
               "silent: pressed while the mixer still shows connected");
         const System& system = m_load ? Room : Hall;
-        waitFor([&] { return !isOpened("sendReceivePrompt") && m_mixer->inOfflineMode() && !busy(); }, 30000);
-        check(m_mixer->inOfflineMode() && fake.connectionCount() == 1,
+        const auto dropped = [&] {
+            return std::any_of(offline.cbegin(), offline.cend(),
+                               [](const QList<QVariant>& arguments) { return arguments.at(0).toBool(); });
+        };
+        waitFor(
+            [&] {
+                return dropped() && !isOpened("sendReceivePrompt") && m_mixer->inOfflineMode() && !busy();
+            },
+            SilentRunWatchdogMs + 30000);
+        check(dropped() && m_mixer->inOfflineMode() && fake.connectionCount() == 1,
               "silent: the watchdog drops the mixer, and the simulation stands in");
         check(engineLines(fake).isEmpty(), "silent: the mixer has read nothing of the engines");
         settle();
@@ -1806,6 +1819,7 @@ int main(int argc, char** argv)
             timings.offlineTimeoutMs = 1;
         } else if (variant.back == Back::Silent) {
             timings.keepAliveMs = 200;
+            timings.watchdogMs = SilentRunWatchdogMs;
         } else if (variant.back == Back::Unanswered) {
             // A request unanswered is given up after a few of these intervals.
             timings.keepAliveMs = 200;

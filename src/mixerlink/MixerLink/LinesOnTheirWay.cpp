@@ -119,6 +119,18 @@ void LinesOnTheirWay::nowRead(quint64 session)
     }
 }
 
+void LinesOnTheirWay::dropped(const QByteArray& path, quint64 session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (session != m_session) {
+        return;
+    }
+    const auto found = m_paths.find(path);
+    if (found != m_paths.end() && found->unwritten > 0) {
+        --found->unwritten;
+    }
+}
+
 bool LinesOnTheirWay::unwritten(const QByteArray& path, quint64 session) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

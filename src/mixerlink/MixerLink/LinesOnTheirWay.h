@@ -21,12 +21,14 @@ namespace Nestra {
 // order of what it wrote and read, among the echoes and the reports: asked() and answered(). The
 // simulation runs every line as it is written: its lines are read at their echo (allRead()).
 //
-// A line the link drops never comes back; the link drops lines only as a session ends, so what
+// A line the link drops never comes back; the link drops lines as a session ends, so what
 // was on its way in a session counts no longer once a line of a later one is handed or the link
-// tells of a later one's requests, nor for a later session. A silent mixer answers nothing: its
-// lines stay on their way until then. A mixer that talks and does not answer has the link give
-// up its waits (unanswered()): its lines count as read from then on, each at its echo, until it
-// answers again. Each path of ours in a session is kept until it ends. Callable from any thread.
+// tells of a later one's requests, nor for a later session; and it drops the settings held for a
+// connection whose opening decides what the mixer runs, each told of (dropped()). A silent mixer
+// answers nothing: its lines stay on their way until then. A mixer that talks and does not answer
+// has the link give up its waits (unanswered()): its lines count as read from then on, each at its
+// echo, until it answers again. Each path of ours in a session is kept until it ends. Callable
+// from any thread.
 class LinesOnTheirWay
 {
 public:
@@ -49,6 +51,9 @@ public:
     void unanswered(quint64 session);
     // The mixer has read every line of session echoed so far.
     void allRead(quint64 session);
+    // The link dropped a line for path made for session without writing it: the session's opening
+    // decides what the mixer runs instead. It never comes back, and counts no longer.
+    void dropped(const QByteArray& path, quint64 session);
     // A line of ours for path made for session is still to be written: its echo has not come.
     bool unwritten(const QByteArray& path, quint64 session) const;
     // A line of ours for path made for session is still to be read by the mixer, written or not.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 #include <utility>
@@ -580,6 +581,9 @@ bool MixerConnect::checkModelLine()
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
+        if (m_syncSend.load() || m_lateOpening) {
+            dropHeldSettings();
+        }
         // The commands held while the model was not known go out now, in their order, and the
         // session's opening commands after them, whatever stood in for the mixer before.
         m_commandQueue.append(openingCommands());
@@ -824,6 +828,35 @@ void MixerConnect::dropQueuedCommands()
 {
     answerQueuedMarks();
     m_commandQueue.clear();
+}
+
+void MixerConnect::dropHeldSettings()
+{
+    if (std::any_of(m_commandQueue.cbegin(), m_commandQueue.cend(), &MixerConnect::isDeliveryEntry)) {
+        return;
+    }
+    const quint64 session = m_session.load();
+    int dropped = 0;
+    for (int i = 0; i < m_commandQueue.size();) {
+        const QByteArray& entry = m_commandQueue.at(i);
+        if (!entry.startsWith(mixerWordLead(MixerWord::SetNumber)) &&
+            !entry.startsWith(mixerWordLead(MixerWord::SetText))) {
+            ++i;
+            continue;
+        }
+        if (loopsBack(entry)) {
+            toModels([this, path = MixerLine::path(entry), session] { m_onTheirWay.dropped(path, session); });
+        }
+        m_commandQueue.removeAt(i);
+        ++dropped;
+    }
+    if (dropped > 0) {
+        qCInfo(lcMixerLink).noquote()
+            << QStringLiteral("%1 setting(s) changed before the mixer at %2 named its model are not sent: "
+                              "the session's opening decides")
+                   .arg(dropped)
+                   .arg(m_host);
+    }
 }
 
 void MixerConnect::onProcessQueue()

@@ -50,7 +50,10 @@ class TcpClientThread;
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
 //   Commands queued in Header or AwaitingModel wait for the model line: they go out in order
-//   once it is the chosen model's, and are dropped with the link when it is not.
+//   once it is the chosen model's, and are dropped with the link when it is not. In a session
+//   whose opening sends (or asks which way the settings go), the settings among them are
+//   dropped unless a Send or a Load was made for the connection (dropHeldSettings).
+//   Header ... Session --nothing received for the watchdog's time, from the connection on--> drop
 //   Every session with a mixer opens with the opening commands (openingCommands), sent once
 //   as it enters SessionWindow, after those held. The engine knows a mixer from its
 //   simulation by the state, so that a mixer connected while the simulation stood in for it
@@ -377,6 +380,12 @@ private:
     void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
     void dropQueuedCommands();
+    // The chosen model named itself in a session whose opening sends the system or asks which
+    // way the settings go: the settings queued while it had not (what the user changed while the
+    // link waited for its header) are not written, as the answer, or the Send the opening makes,
+    // decides what the mixer runs; a Send carries the user's changes. A Send or a Load made for
+    // this connection (a delivery mark among them) is the opening's say: then all of it goes.
+    void dropHeldSettings();
     void requestConnect();
     // Hands one command made for session on to the engine thread.
     void queueCommand(const QByteArray& cmd, quint64 session);

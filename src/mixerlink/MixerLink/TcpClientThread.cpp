@@ -134,6 +134,10 @@ void TcpClientThread::onConnected()
     // What the system holds for the link while it does not read is bounded as well.
     m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
                               qMax(m_timings.maxUnparsedBytes, 4096));
+    // The watchdog runs from the connection on: a peer that takes it and says nothing (a mixer
+    // whose program hangs while its network still accepts, another device at its address) is
+    // dropped as one that falls silent, and tried again.
+    m_watchdog->start();
 }
 
 void TcpClientThread::sendMessage(const QByteArray& message)

@@ -17,7 +17,10 @@ class QTimer;
 namespace Nestra {
 
 // Owns the one TCP connection to a mixer. A worker object on a thread of its own ("mixer
-// socket"): the socket, the keep-alive timer, the receive watchdog and every slot run there. Callers on other
+// socket"): the socket, the keep-alive timer, the receive watchdog and every slot run there. The
+// watchdog runs from the connection on and is restarted by every received chunk: a connection
+// over which nothing comes for its time is dropped, whether the peer never said anything or
+// fell silent later. Callers on other
 // threads reach it through queued signals only. It frames nothing: received bytes are
 // handed on as they arrive, and messages are written as given (the caller adds "\n").
 // It writes no log lines: every failure is reported through error(), and its receiver tells
