@@ -104,7 +104,11 @@ TEST_F(KeepAliveLinkTest, LinesOfAnotherSnapshotListAnswerNothing)
     EXPECT_FALSE(isDelivered(2)) << "taken for read before the mixer read it";
     fake.readOn();
     ASSERT_TRUE(waitFor([&] { return isDelivered(2); }));
-    EXPECT_EQ(requestsSince(line), 1);
+    // One request behind the line, and one more only if the mark passed the link's thread after
+    // that one was written: each written once the one before is answered, never one per line of
+    // the other list.
+    EXPECT_GE(requestsSince(line), 1);
+    EXPECT_LE(requestsSince(line), 2);
 }
 
 // A mixer that keeps talking (a spectrum line every 20 ms) and answers no request: until the
