@@ -4,7 +4,10 @@
 #   XvfbRun.sh XVFB_RUN FIRST_DISPLAY -s SERVER_ARGUMENTS COMMAND...
 #
 # runs COMMAND as `XVFB_RUN -a -n FIRST_DISPLAY -s SERVER_ARGUMENTS COMMAND...` does, and ends with
-# its status once the X server it started is gone. xvfb-run ends its server with SIGTERM as it
+# its status once the X server it started is gone. The display is the first from FIRST_DISPLAY on
+# that no other run of this script holds and no server has taken: xvfb-run's own -a looks for a free
+# one and starts its server later, so that two runs started at once may both pick the same one, the
+# second server failing and its command then talking to the first one's. xvfb-run ends its server with SIGTERM as it
 # exits, without waiting for it, and not at all when it is killed itself (SIGKILL, or its parent
 # gone). Here the server gets SIGTERM when xvfb-run ends in any way; xvfb-run and the command get
 # SIGKILL when their parent ends (this script, or xvfb-run), and this script when its own parent
@@ -29,6 +32,22 @@ xvfb=$(readlink -f "$xvfb")
 # xvfb-run starts "Xvfb" from the PATH: the stand-in in xvfb/ first on it notes the server's
 # process on descriptor 9, a file no longer named anywhere, which goes with the last process that
 # holds it. The command runs with the PATH as it was, without that descriptor.
+# A display is this run's while it holds the lock of its number, which goes with the last process
+# that holds it: this script, xvfb-run, its server or the command.
+display=$first
+while :; do
+  if [ "$display" -gt $((first + 1000)) ]; then
+    echo "XvfbRun.sh: no free display from :$first to :$display" >&2
+    exit 1
+  fi
+  if { exec 8>>"/tmp/.ombrel-X$display.lock"; } 2>/dev/null && flock -n 8 &&
+     [ ! -e "/tmp/.X$display-lock" ] && [ ! -e "/tmp/.X11-unix/X$display" ]; then
+    break
+  fi
+  exec 8>&-
+  display=$((display + 1))
+done
+
 servers=$(mktemp "${TMPDIR:-/tmp}/ombrel-xvfb.XXXXXX") || exit 1
 exec 9<>"$servers"
 rm -f "$servers"
@@ -36,7 +55,7 @@ stand_in=$(cd "$(dirname "${BASH_SOURCE[0]}")/xvfb" && pwd) || exit 1
 path=$PATH
 # shellcheck disable=SC2016 # the command's own shell expands it
 PATH="$stand_in:$path" OMBREL_XVFB=$xvfb \
-  setpriv --pdeathsig KILL "$xvfb_run" -a -n "$first" -s "$server" \
+  setpriv --pdeathsig KILL "$xvfb_run" -n "$display" -s "$server" \
   setpriv --pdeathsig KILL bash -c 'unset OMBREL_XVFB; PATH=$1; shift; exec "$@" 9>&-' run "$path" "$@"
 status=$?
 
