@@ -78,3 +78,18 @@ ends_when_killed() {
 ends_when_killed "the run killed" $! "$work/killed"
 bash -c '"$@" & wait' parent "${run[@]}" -s "-screen 0 64x64x24" bash -c "$note; exec sleep 600" "$work/orphaned" &
 ends_when_killed "the run's parent killed" $! "$work/orphaned"
+
+# Runs started at once from the same first display each get a display of their own, and each
+# server starts: none of them talks to another's.
+pids=()
+for n in 1 2 3 4 5 6 7 8; do
+  "${run[@]}" -s "-screen 0 64x64x24" bash -c 'echo "$DISPLAY $(pgrep -P "$PPID" -x Xvfb)" >"$0"; sleep 1' \
+    "$work/at-once-$n" 2>"$work/at-once-$n.log" &
+  pids+=($!)
+done
+for n in "${!pids[@]}"; do
+  wait "${pids[$n]}" || fail "run $((n + 1)) of those started at once failed: $(cat "$work/at-once-$((n + 1)).log")"
+done
+displays=$(cat "$work"/at-once-? | awk '{print $1}' | sort | uniq | wc -l)
+[ "$displays" -eq 8 ] || fail "8 runs started at once had $displays displays: $(cat "$work"/at-once-?)"
+echo "PASS 8 runs started at once had a display and a server each"
