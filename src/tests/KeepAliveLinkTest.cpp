@@ -33,6 +33,11 @@ protected:
         MixerLinkTimings timings = fastTimings();
         timings.keepAliveMs = keepAliveMs;
         timings.requestSpacingMs = requestSpacingMs;
+        if (requestSpacingMs > 0) {
+            // The clock moves on at the opening (below), faster than the mixer answers on a slow
+            // machine: the waits for the answers are not given up meanwhile.
+            timings.answerWaitMs = 3600 * 1000;
+        }
         timings.linkClock = [this] {
             return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_clockMs.load()));
         };
@@ -42,9 +47,14 @@ protected:
         engine = model->mixerConnect();
         session = engine->toldSession();
         delivered = std::make_unique<QSignalSpy>(engine, &MixerConnect::delivered);
-        // Once the opening is read, no request is outstanding.
-        moveClock(requestSpacingMs);
-        ASSERT_TRUE(deliver(1));
+        // Once the opening is read, no request is outstanding. Its requests may be written at
+        // any time before (a slow machine's), each then holding the next one back for the
+        // spacing: the clock moves on until the mark behind the opening is delivered.
+        engine->awaitDelivery(1, session);
+        ASSERT_TRUE(waitFor([&] {
+            moveClock(requestSpacingMs);
+            return isDelivered(1);
+        }));
     }
     void moveClock(int ms) { m_clockMs += ms; }
 

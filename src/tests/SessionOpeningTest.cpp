@@ -272,11 +272,12 @@ TEST_F(SessionOpeningTest, WhatTheUserChangesBeforeTheMixerBackLateNamesItsModel
         } else {
             run.mixer.receiveMixerSettings();
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(back).contains("INIT"); }));
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == BandLevel; }));
+            // The mixer's answer to INIT holds both, each line taken in its turn.
+            EXPECT_TRUE(OmbrelTest::waitFor(
+                [&] { return shownLevel(run) == BandLevel && !run.mixer.getChModel(0)->mute(); }));
             EXPECT_EQ(levelsSent(back), QList<QByteArray>());
             EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
             EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
-            EXPECT_FALSE(run.mixer.getChModel(0)->mute());
             save(run);
             EXPECT_EQ(storedLevel(Band), BandLevel);
         }
