@@ -48,6 +48,7 @@
 #include "FakeMixerPresets.h"
 #include "FakeMixerThread.h"
 #include "LoopbackPeer.h"
+#include "MixerLink/MixerConnect.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
@@ -60,6 +61,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -1142,9 +1144,13 @@ private:
         const int channel = 7;
         show(channel);
         const int seen = m_fake.commands().size();
+        // The mark the link delivers behind the INIT once the mixer has answered the keep-alive
+        // written after it: its values are in by then, before the next step reads the screens.
+        QSignalSpy delivered(m_model->mixerConnect(), &Nestra::MixerConnect::delivered);
         m_fake.changeRightAfter("i.7.mute", "SETD^i.7.mute^0");
         click(control(channel, "mute"));
-        waitFor([&] { return linesSince(seen).contains("INIT") && quietFor(400); });
+        waitFor([&] { return linesSince(seen).contains("INIT") && !delivered.isEmpty(); }, 30000);
+        waitFor([&] { return quietFor(400); });
         waitFor([&] { return !control(channel, "mute")->property("checked").toBool(); });
         check(linesSince(seen) == QList<QByteArray>({"SETD^i.7.mute^1", "INIT"}),
               "the desk's change right after the user's asks for the mixer's values once");
