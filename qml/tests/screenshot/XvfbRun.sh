@@ -59,20 +59,25 @@ PATH="$stand_in:$path" OMBREL_XVFB=$xvfb \
   setpriv --pdeathsig KILL bash -c 'unset OMBREL_XVFB; PATH=$1; shift; exec "$@" 9>&-' run "$path" "$@"
 status=$?
 
-# A server is gone once its process is, or has ended and waits to be reaped (a zombie, whose
-# program is no longer there to read).
+# A server is gone once its process is, or has ended and waits to be reaped (a zombie): one that
+# is still ending (its program let go, its files and sockets not yet) runs. A process with its
+# number and another start time is another one, which took the number since.
 running() {
-  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$xvfb" ]
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  # shellcheck disable=SC2086 # the fields after the program's name, split
+  set -- ${stat##*) } "$2"
+  [ "$1" != Z ] && [ "$1" != X ] && [ "${20}" = "${!#}" ]
 }
 deadline=$((SECONDS + ${OMBREL_XVFB_END_SECONDS:-30}))
-while read -r pid; do
-  while running "$pid" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
-  if running "$pid"; then
+while read -r pid start; do
+  while running "$pid" "$start" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+  if running "$pid" "$start"; then
     echo "XvfbRun.sh: the virtual X server $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline")) outlived its run; ended" >&2
     kill -CONT "$pid" 2>/dev/null
     kill -TERM "$pid" 2>/dev/null
     end=$((SECONDS + 2))
-    while running "$pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    while running "$pid" "$start" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null
     [ "$status" -ne 0 ] || status=1
   fi
