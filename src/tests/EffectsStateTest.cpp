@@ -42,6 +42,8 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -2612,12 +2614,13 @@ TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothi
 }
 
 // A start with the remembered mixer, and a Send, or a Load while connected after a Receive, that
-// the mixer never read: pressed after the desk's network went silent (the connection still open,
-// the link's watchdog ends it a little later), or after the link dropped but before the models
-// were told (the screens still show the question, or the mixer, connected). Back in time, the
-// mixer is sent the system at its opening and is not asked again; back late, it is asked again and
-// takes nothing before the answer. Either way the system is what the screens show and the files
-// keep: never the mixer's reverb, nor the level it reports for CH1.
+// the mixer never read: pressed after the desk's network went silent (the connection still open;
+// it ends once the press is on the wire, as the link's watchdog ends a connection that says
+// nothing), or after the link dropped but before the models were told (the screens still show
+// the question, or the mixer, connected). Back in time, the mixer is sent the system at its opening
+// and is not asked again; back late, it is asked again and takes nothing before the answer. Either
+// way the system is what the screens show and the files keep: never the mixer's reverb, nor the
+// level it reports for CH1.
 TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
 {
     make({{QStringLiteral("Room"), 3, MediumHall, true, QStringLiteral("Small Room"), true},
@@ -2659,17 +2662,25 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
                                         << (c.back == Back::InTime ? "back in time" : "back late"));
         storedHall.restore();
         storedRoom.restore();
+        // What reached the mixer while its network was silent, and was lost.
+        std::mutex lostMutex;
+        QByteArray lost;
         // The mixer answers on a thread of its own while the window's thread is held up.
         FakeMixerThread mixer(
             "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0, [&](FakeMixer& fake) {
                 runAsTheRememberedRivoC(fake);
                 fake.openingDump = QByteArray("SETD^i.0.mix^") + StoredHall::MixersLevel + "\n";
+                fake.lostWhileSilent = [&](const QByteArray& bytes) {
+                    const std::lock_guard<std::mutex> lock(lostMutex);
+                    lost += bytes;
+                };
             });
         FakeMixer& fake = mixer.fake();
         ASSERT_TRUE(fake.listening());
         MixerLinkTimings timings = startTimings(c.back);
-        // A silent mixer is dropped two seconds after its last word.
-        timings.watchdogMs = 2000;
+        // No silence, however long a loaded machine takes, ends a connection here: each case ends
+        // its own where it means to.
+        timings.watchdogMs = std::numeric_limits<int>::max();
         HallStart start(data(), fake, timings);
         ASSERT_TRUE(start.begun());
         SavedSystemsRun& run = start.run;
@@ -2690,7 +2701,20 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
         };
         if (c.lost == Lost::Silent) {
             fake.goSilent();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !fake.back(); }));
             press();
+            // The press is over and on the wire, lost, the connection open; then it ends.
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return (c.pressed == Pressed::Send || run.loaded(QStringLiteral("Room"))) &&
+                       !run.mixer.systemBusy();
+            }));
+            ASSERT_TRUE(echoesIn(run.mixer));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                const std::lock_guard<std::mutex> lock(lostMutex);
+                return lost.contains("SETD^f.0.par1^");
+            }));
+            ASSERT_TRUE(MixerConnect::isLinked(link.linkState()));
+            fake.closeClient();
         } else {
             fake.goAway();
             ASSERT_TRUE(holdUntil([&] { return !MixerConnect::isLinked(link.linkState()); }));
