@@ -38,10 +38,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace Nestra;
 
@@ -2528,61 +2532,95 @@ TEST_F(EffectsStateTest, TheDesksChangeRightAfterTheMixerRanTheSendsLineEndsWher
 }
 
 // A sent session with the remembered mixer: the mixer reports all its engines again, its reverbs
-// turned on the desk meanwhile. Engines the session has had already are the mixer's state, taken
-// as any report: the screen's models and the files follow them, and the mixer is sent nothing.
+// turned on the desk meanwhile, or as they were. Engines the session has had already are the
+// mixer's state, taken as any report: the screen's models and the files follow them, and the mixer
+// is sent nothing. As after the user's own change of one value, a slot whose values are no longer
+// its preset's is nameless on the FX panel, on the return and in the files (every value it was not
+// reported keeps); a slot reported at its preset's values keeps the preset's name.
 TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothing)
 {
     make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
     const QString hall = systemFolder(QStringLiteral("Hall"));
-    FakeMixer fake("SETS^model^rivoc\n");
-    runAsTheRememberedRivoC(fake);
-    HallStart start(data(), fake, Back::NotDropped);
-    ASSERT_TRUE(sentSession(start));
-    SavedSystemsRun& run = start.run;
-    expectTheMixerRuns(fake, factoryReverb(Cathedral));
-
     const Reverb own = fakeMixersReverb();
-    QList<FakeMixerEngine> turned = fake.engines();
-    for (int slot : {0, 1}) {
-        for (int n = 0; n < 5; ++n) {
-            turned[slot].params[std::size_t(n)] =
-                own.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+    // A preset whose parameters pars (1 to 5) the desk turned to the mixer's own reverb.
+    const auto turned = [&](const QString& preset, const std::vector<int>& pars) {
+        Reverb reverb = factoryReverb(preset);
+        if (!pars.empty()) {
+            reverb.name.clear();
+            reverb.factory = false;
         }
-    }
-    const int before = fake.commands().size();
-    fake.send(fakeMixerEngineReport(turned));
-    const auto takes = [&](int slot) {
-        for (int n = 1; n <= 5; ++n) {
+        for (int n : pars) {
             const QString key = QStringLiteral(".par%1").arg(n);
-            if (run.mixer.effectsState().slot(slot).params.value(key) != own.params.value(key)) {
-                return false;
+            reverb.params.insert(key, own.params.value(key));
+        }
+        return reverb;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<int> first;
+        std::vector<int> second;
+    };
+    const Case cases[] = {
+        {"the mixer's own reverb on both engines", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"engine 1's time and HF turned, engine 2 as it was", {1, 2}, {}},
+        {"both engines as they were", {}, {}},
+    };
+    const QMap<QString, QByteArray> made = storedFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto it = made.cbegin(); it != made.cend(); ++it) {
+            OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
+        }
+        FakeMixer fake("SETS^model^rivoc\n");
+        runAsTheRememberedRivoC(fake);
+        HallStart start(data(), fake, Back::NotDropped);
+        ASSERT_TRUE(sentSession(start));
+        SavedSystemsRun& run = start.run;
+        expectTheMixerRuns(fake, factoryReverb(Cathedral));
+
+        const std::array<Reverb, 2> expected{turned(Cathedral, c.first), turned(LargeHall, c.second)};
+        QList<FakeMixerEngine> engines = fake.engines();
+        for (int slot : {0, 1}) {
+            for (int n = 0; n < 5; ++n) {
+                engines[slot].params[std::size_t(n)] =
+                    expected[std::size_t(slot)].params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
             }
         }
-        return true;
-    };
-    ASSERT_TRUE(OmbrelTest::waitFor([&] { return takes(0) && takes(1); }));
-    ASSERT_TRUE(echoesIn(run.mixer));
-    for (const QByteArray& line : fake.commands().mid(before)) {
-        EXPECT_FALSE(line.startsWith("SETD^f.")) << line.constData();
-    }
-    EXPECT_EQ(qobject_cast<ReverbFxModel*>(run.mixer.fxModel(0))->reverbTime(),
-              own.params.value(QStringLiteral(".par1")).toDouble());
-    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-    run.list.onApplicationStateChanged(Qt::ApplicationActive);
-    for (int slot : {0, 1}) {
-        EXPECT_EQ(engineParamStored(hall, slot, ".par1"),
-                  own.params.value(QStringLiteral(".par1")).toDouble())
-            << slot;
+        const int before = fake.commands().size();
+        QSignalSpy shown(&run.mixer, &MixerModel::fxParamChanged);
+        fake.send(fakeMixerEngineReport(engines));
+        // The last line of the second engine's report is shown.
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return std::any_of(shown.cbegin(), shown.cend(), [](const QList<QVariant>& each) {
+                return each.at(0).toInt() == 1 && each.at(1).toString() == QLatin1String("par5");
+            });
+        }));
+        ASSERT_TRUE(echoesIn(run.mixer));
+        for (const QByteArray& line : fake.commands().mid(before)) {
+            EXPECT_FALSE(line.startsWith("SETD^f.")) << line.constData();
+        }
+        const auto named = [](const Reverb& reverb) {
+            return reverb.name.isEmpty() ? QStringLiteral("No Preset") : reverb.name;
+        };
+        EXPECT_EQ(run.mixer.fxPresetName1(), named(expected[0]));
+        EXPECT_EQ(run.mixer.fxPresetName2(), named(expected[1]));
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(bothDifferences(run.mixer, expected[0], expected[1], {}, hall, Engine | Return | Files),
+                  QStringList());
+        expectTheMixerRuns(fake, expected[0]);
     }
 }
 
 // A start with the remembered mixer, and a Send, or a Load while connected after a Receive, that
-// the mixer never read: pressed after the desk's network went silent (the connection still open,
-// the link's watchdog ends it a little later), or after the link dropped but before the models
-// were told (the screens still show the question, or the mixer, connected). Back in time, the
-// mixer is sent the system at its opening and is not asked again; back late, it is asked again and
-// takes nothing before the answer. Either way the system is what the screens show and the files
-// keep: never the mixer's reverb, nor the level it reports for CH1.
+// the mixer never read: pressed after the desk's network went silent (the connection still open;
+// it ends once the press is on the wire, as the link's watchdog ends a connection that says
+// nothing), or after the link dropped but before the models were told (the screens still show
+// the question, or the mixer, connected). Back in time, the mixer is sent the system at its opening
+// and is not asked again; back late, it is asked again and takes nothing before the answer. Either
+// way the system is what the screens show and the files keep: never the mixer's reverb, nor the
+// level it reports for CH1.
 TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
 {
     make({{QStringLiteral("Room"), 3, MediumHall, true, QStringLiteral("Small Room"), true},
@@ -2624,17 +2662,25 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
                                         << (c.back == Back::InTime ? "back in time" : "back late"));
         storedHall.restore();
         storedRoom.restore();
+        // What reached the mixer while its network was silent, and was lost.
+        std::mutex lostMutex;
+        QByteArray lost;
         // The mixer answers on a thread of its own while the window's thread is held up.
         FakeMixerThread mixer(
             "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0, [&](FakeMixer& fake) {
                 runAsTheRememberedRivoC(fake);
                 fake.openingDump = QByteArray("SETD^i.0.mix^") + StoredHall::MixersLevel + "\n";
+                fake.lostWhileSilent = [&](const QByteArray& bytes) {
+                    const std::lock_guard<std::mutex> lock(lostMutex);
+                    lost += bytes;
+                };
             });
         FakeMixer& fake = mixer.fake();
         ASSERT_TRUE(fake.listening());
         MixerLinkTimings timings = startTimings(c.back);
-        // A silent mixer is dropped two seconds after its last word.
-        timings.watchdogMs = 2000;
+        // No silence, however long a loaded machine takes, ends a connection here: each case ends
+        // its own where it means to.
+        timings.watchdogMs = std::numeric_limits<int>::max();
         HallStart start(data(), fake, timings);
         ASSERT_TRUE(start.begun());
         SavedSystemsRun& run = start.run;
@@ -2655,7 +2701,20 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
         };
         if (c.lost == Lost::Silent) {
             fake.goSilent();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !fake.back(); }));
             press();
+            // The press is over and on the wire, lost, the connection open; then it ends.
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return (c.pressed == Pressed::Send || run.loaded(QStringLiteral("Room"))) &&
+                       !run.mixer.systemBusy();
+            }));
+            ASSERT_TRUE(echoesIn(run.mixer));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                const std::lock_guard<std::mutex> lock(lostMutex);
+                return lost.contains("SETD^f.0.par1^");
+            }));
+            ASSERT_TRUE(MixerConnect::isLinked(link.linkState()));
+            fake.closeClient();
         } else {
             fake.goAway();
             ASSERT_TRUE(holdUntil([&] { return !MixerConnect::isLinked(link.linkState()); }));

@@ -342,7 +342,10 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     if (held.owner == EffectsState::Owner::Mixer) {
         takeReport(index, key, value);
     } else {
-        m_state.setParam(index, key, value);
+        // Another value than the one the slot holds is no longer its preset's, as after the
+        // user's own change: the slot keeps every other value, nameless. A report as the line
+        // writes the held value is that value (sent), and changes nothing.
+        m_state.edit(index, key, value);
     }
 }
 

@@ -66,9 +66,10 @@ public:
     // One parameter by its template key (".par1" ...); a key the template lacks, or a value
     // that is no finite number, changes nothing.
     void setParam(int index, const QString& key, double value);
-    // The user's change of one parameter, on whichever control: every other value of the slot
-    // stays; the slot holds the application's values from now on and, its values no longer
-    // being the preset's, no preset name and no factory flag. A value the slot holds already,
+    // The user's change of one parameter, on whichever control (or the mixer's report of another
+    // value on a slot of the application's): every other value of the slot stays; the slot holds
+    // the application's values from now on and, its values no longer being the preset's, no
+    // preset name and no factory flag. A value the slot holds already,
     // a key the template lacks or a value that is no finite number changes nothing.
     void edit(int index, const QString& key, double value);
 
