@@ -472,7 +472,8 @@ TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
 }
 
 // A damaged file that lists sends to more aux buses than a strip has slots for (a mixer has a
-// handful) applies the first slots' and says so, and queues nothing for the rest.
+// handful) applies the first slots' and says so, and queues nothing for the rest, nor for the
+// slots beyond the model's buses.
 TEST_F(LineInChannelTest, SendsBeyondTheStripsSlotsInADamagedFileAreIgnoredAndTheFileNamed)
 {
     const QString folder = dataFolder.path() + QStringLiteral("/MySystems/Stage");
@@ -496,10 +497,10 @@ TEST_F(LineInChannelTest, SendsBeyondTheStripsSlotsInADamagedFileAreIgnoredAndTh
     for (const QByteArray& line : takeCommands()) {
         if (line.startsWith("SETD^l.0.aux.")) {
             ++auxLines;
-            EXPECT_LT(line.split('.').at(3).toInt(), MixerChModel::AuxSwitchSlots) << line.constData();
+            EXPECT_LT(line.split('.').at(3).toInt(), model->numAux()) << line.constData();
         }
     }
-    EXPECT_EQ(auxLines, 3 * MixerChModel::AuxSwitchSlots);
+    EXPECT_EQ(auxLines, 3 * model->numAux());
     EXPECT_TRUE(log.contains(file + QStringLiteral(" holds sends to 25 aux buses")));
 }
 

@@ -23,6 +23,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/AuxMasterModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
@@ -174,16 +175,20 @@ public:
         // system's files changed.
         m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
         m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-        const QStringList changed = changedFiles(stored, systemsFiles(m_systems->systemsFolder()));
-        if (!changed.isEmpty()) {
-            qInfo("wire order: changed: %s", qPrintable(changed.join(QStringLiteral(", "))));
+        const QMap<QString, QByteArray> now = systemsFiles(m_systems->systemsFolder());
+        const QStringList changed = changedFiles(stored, now);
+        for (const QString& path : changed) {
+            qInfo("wire order: changed: %s, from\n%s\nto\n%s", qPrintable(path),
+                  stored.value(path).constData(), now.value(path).constData());
         }
         check(changed.isEmpty(), "the systems' files stay as they were");
     }
 
 private:
     // The system in use takes the user's values, and the strips show them once the simulation's
-    // echoes are in.
+    // echoes are in. It is left once the simulation has reported its effects engines (a while
+    // after its model) and the system holds a preset for each: a system left before would have
+    // them stored only when it is next loaded, by the engines of the mixer then connected.
     bool make(const System& system)
     {
         waitFor(
@@ -192,6 +197,9 @@ private:
                        m_model->rivoModel() == Nestra::MixerModel::RIVOB && !busy();
             },
             15000);
+        waitFor([this] { return enginesHeld(); }, 15000);
+        check(enginesHeld(),
+              qPrintable(QStringLiteral("make: %1 holds a preset for each effects engine").arg(system.name)));
         closeGuidance();
         for (const Input& input : system.inputs) {
             m_model->addInstrumentAtChannelSlot(input.channel, Nestra::InstrumentBase::Male,
@@ -208,6 +216,16 @@ private:
         waitFor([&] { return shows(system); });
         check(shows(system), qPrintable(QStringLiteral("make: %1 holds its values").arg(system.name)));
         return shows(system);
+    }
+
+    bool enginesHeld() const
+    {
+        for (int slot = 0; slot < m_model->numFxReturns(); ++slot) {
+            if (!m_model->fxModel(slot) || !m_model->effectsState().slot(slot).held()) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool shows(const System& system) const

@@ -40,7 +40,9 @@ public:
     virtual QObject* owner() = 0;
 
     // Hands one command line to the link, made for the session the models were told of last:
-    // every command of the strips, their presets, the engines and the player goes this way.
+    // every command of the strips, their presets, the engines and the player goes this way. A
+    // line for an effects slot or return, or an aux bus, the connected mixer's model has not goes
+    // nowhere.
     virtual void sendCommand(const QByteArray& command) = 0;
     // The link the strips and presets listen to, and whose connection they read.
     virtual IMixerLink* mixerLink() const = 0;

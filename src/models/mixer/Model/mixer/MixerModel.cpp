@@ -61,6 +61,33 @@ const ModelFacts& facts(int model)
     return model >= MixerModel::RIVOA && model <= MixerModel::RIVOC ? Models[model] : Models[0];
 }
 
+// Whether a command's path names an effects slot or return, or an aux bus, that a mixer of the
+// model has not: a strip's send to a slot ("i.3.fx.3.value"), an effects return or its engine
+// ("f.3.mix", "f.3.par1"), a strip's send to a bus ("l.0.aux.2.value") or an aux master
+// ("a.2.mix"). A model not known yet lacks nothing.
+bool namesWhatItLacks(const QByteArray& path, int model)
+{
+    if (model < MixerModel::RIVOA || model > MixerModel::RIVOC) {
+        return false;
+    }
+    const ModelFacts& has = facts(model);
+    const QList<QByteArray> parts = path.split('.');
+    const auto number = [&parts](int at) {
+        bool ok = false;
+        const int n = at < parts.size() ? parts.at(at).toInt(&ok) : -1;
+        return ok ? n : -1;
+    };
+    const QByteArray& strip = parts.first();
+    if (strip == "a") {
+        return number(1) >= has.aux;
+    }
+    if (strip == "f" && number(1) >= has.fxReturns) {
+        return true;
+    }
+    const QByteArray word = parts.value(2);
+    return (word == "fx" && number(3) >= has.fxReturns) || (word == "aux" && number(3) >= has.aux);
+}
+
 const char* const ModeTexts[] = {"MAIN L/R",   "AUX 1",      "AUX 2",       "AUX 3",      "AUX 4",
                                  "AUX MASTER", "SUB GROUPS", "GROUP SETUP", "DEVICE VIEW"};
 
@@ -815,6 +842,9 @@ void MixerModel::appendCommand(const QByteArray& command)
 
 void MixerModel::sendCommand(const QByteArray& command)
 {
+    if (namesWhatItLacks(MixerLine::path(command), m_rivoModel.load())) {
+        return;
+    }
     if (m_mixerConnect) {
         m_mixerConnect->appendCommand(command, m_session.number());
     }

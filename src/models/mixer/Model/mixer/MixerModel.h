@@ -546,7 +546,8 @@ signals:
 private:
     // What the strips reach of the model and nothing else does (IStripHost). Every command the
     // mixer's models make goes through sendCommand: the strips', their presets', the engines',
-    // the player's and the model's own (appendCommand).
+    // the player's and the model's own (appendCommand). It sends nothing for an effects slot or
+    // return, or an aux bus, that the connected mixer's model has not (a RivoA's fourth engine).
     QObject* owner() override { return this; }
     void sendCommand(const QByteArray& command) override;
     Rivo rivo() const override { return static_cast<Rivo>(m_rivoModel.load()); }
