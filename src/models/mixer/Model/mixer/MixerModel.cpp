@@ -774,12 +774,14 @@ void MixerModel::connectToLastDeviceConnected()
     if (m_lastMixerIp.isEmpty() || (!token.isEmpty() && m_lastMixerModel != token)) {
         return;
     }
-    m_session.rememberedMixer();
     const QString ip = m_lastMixerIp;
     const QString model = m_lastMixerModel;
     m_lastMixerIp.clear();
     m_lastMixerModel.clear();
-    connectToDevice(ip, model);
+    // A mixer the user chose meanwhile (or Go Offline) is the one of the run.
+    if (m_session.rememberedMixer()) {
+        connectToDevice(ip, model);
+    }
 }
 
 void MixerModel::readLastMixerFile()

@@ -208,13 +208,19 @@ void MixerSession::handedOver()
     }
 }
 
-void MixerSession::rememberedMixer()
+bool MixerSession::rememberedMixer()
 {
+    if (!m_rememberedDue) {
+        return false;
+    }
+    m_rememberedDue = false;
     enter(State::OpensAsking);
+    return true;
 }
 
 void MixerSession::mixerChosen(bool another)
 {
+    m_rememberedDue = false;
     if (another) {
         leave();
     }
@@ -230,12 +236,15 @@ void MixerSession::tell(SessionEvent event)
         enter(ofKind(kindOf(m_state), SessionDirection::NotAsked));
         break;
     case SessionEvent::SendChosen:
+        m_rememberedDue = false;
         enter(opensWith(SessionOpening::Send));
         break;
     case SessionEvent::ReceiveChosen:
+        m_rememberedDue = false;
         enter(opensWith(SessionOpening::Receive));
         break;
     case SessionEvent::NewChosen:
+        m_rememberedDue = false;
         enter(opensWith(SessionOpening::New));
         break;
     }

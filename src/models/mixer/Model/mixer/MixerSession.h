@@ -142,8 +142,10 @@ public:
     // The commands of a Send or a Load are all handed to the link: once the mixer has read them
     // the Send is in.
     void handedOver();
-    // The models connect the mixer remembered from the last run: its session is asked.
-    void rememberedMixer();
+    // The models would connect the mixer remembered from the last run: true while it is still
+    // the start's to connect, and then its session is asked. A mixer chosen since (or Go
+    // Offline), or the wizard's choice for the mixer it connects, ends it for the run.
+    bool rememberedMixer();
     // The models connect a mixer; another one when its address or model differs from the
     // mixer's before, whose session (running, or stood in for) ends then: the next opening does
     // what was still to be done.
@@ -200,6 +202,8 @@ private:
 
     MixerConnect* m_link = nullptr;
     State m_state = State::OpensReceiving;
+    // The mixer remembered from the last run may still be connected by the models.
+    bool m_rememberedDue = true;
     // The link simulates a mixer, or is connected to one, as the models were told last.
     bool m_simulating = false;
     bool m_linked = false;
