@@ -2,9 +2,11 @@
 // empty (null) in its channel file. Started again, with "Send or Receive?" open the mixer reports
 // other values for some of them, which the strip does not take. The Send from the question, and a
 // Load while connected, leave the mixer running what the strip shows for each of them; the strip
-// shows what it showed before, and the channel file stays as it was, its keys empty.
+// shows what it showed before, and the channel file stays as it was, its keys empty. When the
+// strip's lines never come back, the user's later changes of those controls are stored.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/MixerChModel.h"
@@ -194,6 +196,44 @@ TEST_F(EmptyStoredControlsTest, ALoadWhileConnectedSendsTheEmptyControlsAsShown)
         expectMixerRunsWhatIsShown(run);
     }
     expectFilesKept();
+}
+
+// The strip's lines for the empty controls are dropped on their way (the session ends before
+// they go): their echoes never come. The user's own changes of those controls afterwards are
+// the user's, and the channel file stores them.
+TEST_F(EmptyStoredControlsTest, AUsersChangeAfterTheStripsLinesWereDroppedIsStored)
+{
+    struct Change
+    {
+        const char* key;
+        double value;
+        void (*change)(MixerChModel&, double);
+    };
+    const Change changes[] = {
+        {".eq.b2.gain", 0.45, [](MixerChModel& s, double v) { s.setEqGain(1, v); }},
+        {".dyn.threshold", 0.55, [](MixerChModel& s, double v) { s.setDynThreshold(v); }},
+    };
+    ASSERT_NO_FATAL_FAILURE(makeTheSystem());
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        ASSERT_NO_FATAL_FAILURE(startAgainAndReport(run));
+        MixerChModel& strip = *run.mixer.getChModel(0);
+        {
+            const MixerConnect::Silence dropped(*run.mixer.mixerConnect());
+            strip.sendShownWherePresetEmpty();
+        }
+        for (const Change& change : changes) {
+            change.change(strip, change.value);
+        }
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+        // The mixer runs what it reported of a control the user left: the strip's line was dropped.
+        ASSERT_EQ(fake.held("i.0.eq.bypass"), QByteArray("1"));
+        run.mixer.saveSystemData();
+    }
+    const QJsonObject preset = storedPreset(OmbrelTest::readFile(channelFile(Band)));
+    for (const Change& change : changes) {
+        EXPECT_EQ(preset.value(QLatin1String(change.key)).toDouble(-1), change.value) << change.key;
+    }
 }
 
 } // namespace

@@ -38,8 +38,8 @@ class StripPreset final : public PresetCh
 public:
     using PresetCh::PresetCh;
 
-    // The strip sends the line of key itself, for a value the preset holds none of.
-    void stripSendsForEmpty(const QString& key) { stripSends(key); }
+    // The strip sends the line of key itself at value, for a value the preset holds none of.
+    void stripSendsForEmpty(const QString& key, double value) { stripSends(key, value); }
 
 protected:
     void showOn(MixerChModel& strip, const QString& presetName, bool fromCache) override
@@ -54,7 +54,7 @@ protected:
         if (strip.eqBypass()) {
             // The line is the strip's: a preset that holds no bypass takes none from its echo.
             const QString bypass = QStringLiteral(".eq.bypass");
-            stripSends(bypass);
+            stripSends(bypass, 0);
             strip.setEqBypass(false, false, false);
             // The working values followed the bypass on; sent again as they were, they would
             // switch it back on after this preset.
@@ -1220,7 +1220,7 @@ void MixerChModel::sendShownWherePresetEmpty()
     const auto sendShown = [&](const QByteArray& word, double shown) {
         const QString key = QLatin1Char('.') + QString::fromLatin1(word);
         if (values.contains(key) && values.value(key).isNull()) {
-            preset->stripSendsForEmpty(key);
+            preset->stripSendsForEmpty(key, shown);
             sendNumber(word, shown);
         }
     };
