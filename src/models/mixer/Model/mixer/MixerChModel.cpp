@@ -38,6 +38,9 @@ class StripPreset final : public PresetCh
 public:
     using PresetCh::PresetCh;
 
+    // The strip sends the line of key itself at value, for a value the preset holds none of.
+    void stripSendsForEmpty(const QString& key, double value) { stripSends(key, value); }
+
 protected:
     void showOn(MixerChModel& strip, const QString& presetName, bool fromCache) override
     {
@@ -51,7 +54,7 @@ protected:
         if (strip.eqBypass()) {
             // The line is the strip's: a preset that holds no bypass takes none from its echo.
             const QString bypass = QStringLiteral(".eq.bypass");
-            stripSends(bypass);
+            stripSends(bypass, 0);
             strip.setEqBypass(false, false, false);
             // The working values followed the bypass on; sent again as they were, they would
             // switch it back on after this preset.
@@ -1172,6 +1175,63 @@ void MixerChModel::resetDynamics()
     setDynAttack(0.34375);
     setDynRelease(0.48876);
     setDynSoftKnee(false);
+}
+
+namespace {
+
+// The equaliser's bands: b1-b4, the high-pass and the low-pass filter.
+constexpr int EqBandCount = 6;
+
+// The strip's switches and levels besides the equaliser's bands that the screens show, under the
+// words the strip sends them with (the channel preset's keys without their leading point), with
+// the value each shows.
+struct ShownControl
+{
+    const char* word;
+    double (*shown)(const MixerChModel& strip);
+};
+
+const ShownControl ShownControls[] = {
+    {"eq.bypass", [](const MixerChModel& s) { return double(s.eqBypass()); }},
+    {"dyn.threshold", [](const MixerChModel& s) { return s.dynThreshold(); }},
+    {"dyn.ratio", [](const MixerChModel& s) { return s.dynRatio(); }},
+    {"dyn.attack", [](const MixerChModel& s) { return s.dynAttack(); }},
+    {"dyn.release", [](const MixerChModel& s) { return s.dynRelease(); }},
+    {"dyn.outgain", [](const MixerChModel& s) { return s.dynGain(); }},
+    {"dyn.softknee", [](const MixerChModel& s) { return double(s.dynSoftKnee()); }},
+    {"gate.bypass", [](const MixerChModel& s) { return double(s.gateBypass()); }},
+    {"gate.thresh", [](const MixerChModel& s) { return s.gateThreshold(); }},
+    {"gate.attack", [](const MixerChModel& s) { return s.gateAttack(); }},
+    {"gate.hold", [](const MixerChModel& s) { return s.gateHold(); }},
+    {"gate.release", [](const MixerChModel& s) { return s.gateRelease(); }},
+    {"gate.depth", [](const MixerChModel& s) { return s.gateDepth(); }},
+};
+
+} // namespace
+
+void MixerChModel::sendShownWherePresetEmpty()
+{
+    if (!modelLink()) {
+        return;
+    }
+    // Every strip's channel preset is the one joinModel makes.
+    auto* preset = static_cast<StripPreset*>(m_preset);
+    const QJsonObject values = preset->presetJsonData();
+    const auto sendShown = [&](const QByteArray& word, double shown) {
+        const QString key = QLatin1Char('.') + QString::fromLatin1(word);
+        if (values.contains(key) && values.value(key).isNull()) {
+            preset->stripSendsForEmpty(key, shown);
+            sendNumber(word, shown);
+        }
+    };
+    for (int band = 0; band < EqBandCount; ++band) {
+        for (const QString& key : {EqFreqKey, EqGainKey, EqQKey}) {
+            sendShown("eq." + eqBandWord(band, key) + '.' + key.toLatin1(), eqValue(band, key));
+        }
+    }
+    for (const ShownControl& control : ShownControls) {
+        sendShown(control.word, control.shown(*this));
+    }
 }
 
 void MixerChModel::setDynBypass(bool val, bool fromDevice, bool fromCache)

@@ -401,6 +401,12 @@ public:
     Q_INVOKABLE void resetEq();
     // Back to the default gate and compressor; the compressor's bypass stays as it is.
     Q_INVOKABLE void resetDynamics();
+    // Sends, at the value the strip shows, each equaliser, compressor and gate control the screens
+    // show that the channel preset holds no value for (a key stored empty: the preset sends the
+    // others), so that a Load or a Send of the system leaves the mixer running what the strip
+    // shows, whatever the mixer reported before. The preset keeps those keys empty: the lines'
+    // echoes give it no value, and the system's files stay as they were.
+    void sendShownWherePresetEmpty();
 
     // Effects sends: reverb, delay, chorus and room.
     void setFxReverb(double val, bool fromDevice = false, bool fromCache = false);

@@ -450,6 +450,8 @@ bool SystemDataFiles::loadChannel(int channel)
     strip->setPairId(integer("pairID", -1), false);
     strip->setStereoIndex(integer("stereoIndex", -1), false, true);
     applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
+    // What the stored preset leaves empty the mixer is sent as the strip shows it.
+    strip->sendShownWherePresetEmpty();
     return true;
 }
 

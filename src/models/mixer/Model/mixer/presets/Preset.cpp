@@ -435,12 +435,18 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     if (!isNumber || !std::isfinite(number)) {
         return;
     }
-    const bool stripLine = origin == MixerLineOrigin::Echo && m_stripLines.remove(param);
+    const bool stripLine =
+        origin == MixerLineOrigin::Echo && m_stripLines.take(param) == MixerLine::numberText(number);
     const QJsonValue held = m_values.value(param);
     if (stripLine && (held.isNull() || held.isUndefined())) {
         return;
     }
     m_values.insert(param, m_sent.inFull(param.toUtf8(), number));
+}
+
+void Preset::stripSends(const QString& key, double value)
+{
+    m_stripLines.insert(key, MixerLine::numberText(value));
 }
 
 void Preset::onPresetData(const QString&, const QString& presetJsonData, bool)

@@ -5,10 +5,10 @@
 #include "Model/mixer/SentNumbers.h"
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -166,9 +166,11 @@ protected:
     IStripHost* host() const { return m_host; }
     void setPresetKind(const QString& kind) { m_kind = kind; }
     bool templateHolds(const QString& key) const { return m_template.contains(key); }
-    // The owning strip sends a line for key on its own for the preset (a bypass switched back
-    // off before the next preset): the next echo of key is that line's.
-    void stripSends(const QString& key) { m_stripLines.insert(key); }
+    // The owning strip sends a line of value for key on its own for the preset (a bypass switched
+    // back off before the next preset): the next echo of key is that line's when it carries that
+    // value. One of another value is a later line's, the strip's never having come back (dropped
+    // with the session it was sent in).
+    void stripSends(const QString& key, double value);
     void storeValue(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
     // True, clearing the pending request, when a request for exactly this name is pending.
     bool takeRequest(const QString& presetName);
@@ -207,8 +209,9 @@ private:
     QJsonObject m_values;
     // The values last sent, which the mixer's reports of them stand for.
     SentNumbers m_sent;
-    // The keys whose next echo is a line the owning strip sent for the preset.
-    QSet<QString> m_stripLines;
+    // The keys whose next echo may be a line the owning strip sent for the preset, with the
+    // value text of that line.
+    QHash<QString, QByteArray> m_stripLines;
     QJsonObject m_template;
     QString m_kind;
     QString m_presetName;
