@@ -58,15 +58,31 @@ Rectangle {
     radius: 30 * scaleFactor
     state: speaker && speaker.isSub() ? "SubSpeaker" : "MainSpeaker"
 
-    // A value from the loudspeaker reaches the input blocks even after a click has replaced
-    // their bindings.
-    onLineMic1Changed: inputGainControlLeft.micLineInput = lineMic1
-    onLineMic2Changed: inputGainControlRight.micLineInput = lineMic2
-    onLineMode1Changed: inputGainControlLeft.speakerLineMode = lineMode1
-    onLineMode2Changed: inputGainControlRight.speakerLineMode = lineMode2
+    // A loudspeaker is selected; it turns true also where its choices equal those read while none
+    // was, which a press without a loudspeaker may have left a block showing otherwise.
+    readonly property bool selected: !!speaker
 
-    // Writes `value` to the selected loudspeaker's `member`, unless it holds it already: a value
-    // pushed into a control from the loudspeaker is never sent back to it.
+    // The input blocks show the selected loudspeaker's choice, also after a press has replaced
+    // their own value; without a loudspeaker a block stays where it was. Only a press writes (the
+    // blocks' `chosen`): what a block is handed to show never goes to the loudspeaker.
+    function showInputs() {
+        if (!speaker)
+            return
+        inputGainControlLeft.micLineInput = lineMic1
+        inputGainControlRight.micLineInput = lineMic2
+    }
+    onLineMic1Changed: {
+        if (speaker)
+            inputGainControlLeft.micLineInput = lineMic1
+    }
+    onLineMic2Changed: {
+        if (speaker)
+            inputGainControlRight.micLineInput = lineMic2
+    }
+    onSelectedChanged: showInputs()
+    Component.onCompleted: showInputs()
+
+    // Writes `value` to the selected loudspeaker's `member`, unless it holds it already.
     function writeMember(member, value) {
         if (speaker && speaker[member] !== value)
             speaker[member] = value
@@ -148,10 +164,8 @@ Rectangle {
                         gainExternalValue: speaker ? speaker.in1Gain : 0
                         fader.value: speaker ? speaker.in1Gain : 0
                         vuMeter.level: speaker ? speaker.in1Meter : 0
-                        micLineInput: backPanelSettingRoot.lineMic1
                         speakerLineMode: backPanelSettingRoot.lineMode1
-                        onMicLineInputChanged: backPanelSettingRoot.writeMember("micLineInput1", micLineInput)
-                        onSpeakerLineModeChanged: backPanelSettingRoot.writeMember("lineMode1", speakerLineMode)
+                        onChosen: backPanelSettingRoot.writeMember("micLineInput1", line)
                     }
 
                     SpeakerInputGainControl {
@@ -162,10 +176,8 @@ Rectangle {
                         gainExternalValue: speaker ? speaker.in2Gain : 0
                         fader.value: speaker ? speaker.in2Gain : 0
                         vuMeter.level: speaker ? speaker.in2Meter : 0
-                        micLineInput: backPanelSettingRoot.lineMic2
                         speakerLineMode: backPanelSettingRoot.lineMode2
-                        onMicLineInputChanged: backPanelSettingRoot.writeMember("micLineInput2", micLineInput)
-                        onSpeakerLineModeChanged: backPanelSettingRoot.writeMember("lineMode2", speakerLineMode)
+                        onChosen: backPanelSettingRoot.writeMember("micLineInput2", line)
                     }
 
                     Rectangle {

@@ -9,8 +9,10 @@ import "InputGain.js" as InputGain
 
 // One input of the loudspeaker back-panel view: a header, the LINE/MIC choice, the input
 // gain in dB and a level meter beside a read-only gain slider. The owner feeds the gain
-// (`gainExternalValue`), the slider (`fader.value`) and the meter (`vuMeter.level`) and
-// passes `micLineInput` on to the loudspeaker.
+// (`gainExternalValue`), the slider (`fader.value`), the meter (`vuMeter.level`) and the
+// choice (`micLineInput`). A press on LINE or MIC shows the choice at once and then says so
+// with `chosen`, which the owner passes on to the loudspeaker; a `micLineInput` set from
+// outside raises only its change signal.
 Rectangle {
     id: inputGainControlRoot
 
@@ -28,6 +30,9 @@ Rectangle {
     property alias vuMeter: chMeter
     readonly property alias lineButton: chLineHighBtn
     readonly property alias micButton: chMicBtn
+
+    // The user pressed LINE (true) or MIC (false).
+    signal chosen(bool line)
 
     function toFixed(number, precision) {
         return InputGain.toFixed(number, precision)
@@ -101,7 +106,10 @@ Rectangle {
                         buttonText.text: "LINE"
                         buttonText.color: "#FFFFFF"
                         buttonText.font.pixelSize: 16 * fontFactor
-                        onClicked: inputGainControlRoot.micLineInput = true
+                        onClicked: {
+                            inputGainControlRoot.micLineInput = true
+                            inputGainControlRoot.chosen(true)
+                        }
                     }
 
                     ImageButton {
@@ -114,7 +122,10 @@ Rectangle {
                         buttonText.text: "MIC"
                         buttonText.color: "#FFFFFF"
                         buttonText.font.pixelSize: 16 * fontFactor
-                        onClicked: inputGainControlRoot.micLineInput = false
+                        onClicked: {
+                            inputGainControlRoot.micLineInput = false
+                            inputGainControlRoot.chosen(false)
+                        }
                     }
                 }
             }

@@ -149,6 +149,67 @@ SpeakerHost {
             verify(!speaker.micLineInput2)
         }
 
+        // The MIC/LINE choice and the line mode: only a press on LINE or MIC writes, once, also
+        // where a press with no loudspeaker selected had moved the block alone; what the model
+        // sets (as a loudspeaker reports it) is shown and written nowhere, the line mode, which
+        // no press sets, included; and the loudspeaker selected next shows its own choice.
+        function test_onlyAPressWritesTheInputChoice_data() {
+            return [
+                { tag: "input 1", block: "inputLeft", member: "micLineInput1", mode: "lineMode1" },
+                { tag: "input 2", block: "inputRight", member: "micLineInput2", mode: "lineMode2" }
+            ]
+        }
+
+        function test_onlyAPressWritesTheInputChoice(data) {
+            var speaker = select("TarnF1")
+            var block = panel[data.block]
+            speaker[data.member] = false
+            speaker[data.mode] = false
+            speakersModel.selectedSpeaker = null
+            mouseClick(block.lineButton)
+            verify(block.micLineInput)
+            verify(!speaker[data.member])
+            speakersModel.selectedSpeaker = speaker
+            var writes = []
+            var record = function (member) {
+                return function () { writes.push(member + " " + speaker[member]) }
+            }
+            speaker[data.member + "Changed"].connect(record(data.member))
+            speaker[data.mode + "Changed"].connect(record(data.mode))
+
+            mouseClick(block.lineButton)
+            compare(writes, [data.member + " true"])
+            verify(block.micLineInput)
+
+            // Set from the model: each change is the model's own, and the block shows it.
+            writes.length = 0
+            speaker[data.member] = false
+            compare(block.micLineInput, false)
+            speaker[data.mode] = true
+            compare(block.speakerLineMode, true)
+            speaker[data.member] = true
+            compare(block.micLineInput, true)
+            speaker[data.mode] = false
+            compare(block.speakerLineMode, false)
+            compare(writes, [data.member + " false", data.mode + " true", data.member + " true",
+                             data.mode + " false"])
+
+            // A press on what the loudspeaker holds writes nothing; the other choice, once.
+            writes.length = 0
+            mouseClick(block.lineButton)
+            compare(writes, [])
+            mouseClick(block.micButton)
+            compare(writes, [data.member + " false"])
+            verify(!block.micLineInput)
+
+            // Selected again after a press with none selected, the block shows the loudspeaker's.
+            speakersModel.selectedSpeaker = null
+            mouseClick(block.lineButton)
+            speakersModel.selectedSpeaker = speaker
+            compare(block.micLineInput, false)
+            compare(writes, [data.member + " false"])
+        }
+
         // Selecting another loudspeaker pushes its own values into the controls and sends
         // nothing to it, nor to the one selected before.
         function test_selectingALoudspeakerSendsNothing() {

@@ -88,7 +88,6 @@ protected:
     std::unique_ptr<QSignalSpy> commands;
 };
 
-// Link intervals short enough for tests on loopback.
 // The mixer has read every line handed to the link so far: it answered a keep-alive request
 // written behind them (delivered comes for a mark of the test's own, queued behind them).
 inline bool readByTheMixer(Nestra::MixerModel& model)
@@ -109,6 +108,8 @@ inline bool readByTheMixer(Nestra::MixerModel& model)
     });
 }
 
+// Link intervals short enough for tests on loopback: the pauses before a new attempt and before a
+// session starts, and the quiet that ends a mixer's opening; the others as the product has them.
 inline Nestra::MixerLinkTimings fastLinkTimings()
 {
     Nestra::MixerLinkTimings timings;

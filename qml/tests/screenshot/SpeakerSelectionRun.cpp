@@ -27,6 +27,7 @@
 // into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
+#include "ApplicationState.h"
 #include "ConsolePaths.h"
 #include "EntryPoint.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -36,6 +37,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
+#include "QmlEnums.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
 #include "TestLoudspeakerTargets.h"
@@ -59,6 +61,11 @@
 #include <vector>
 
 namespace {
+
+// The screens' pages (ApplicationState::PageState) and the loudspeaker selections
+// (QmlEnums::GroupTypes) are the product's own.
+using Nestra::ApplicationState;
+using Nestra::QmlEnums;
 
 // What the run does after the placement: clicks that select (the run's own name), or a removal
 // and a put-back of each loudspeaker answered on the prompt, or with the prompt's box ticked.
@@ -94,18 +101,6 @@ const char* const SystemSettings[] = {"Node/Output Gain/Channel_1_Gain", "Node/P
                                       "Node/Peq/B_1_Gain"};
 // The row of the loudspeakers alone on the lobby's selector of primary components.
 constexpr int SpeakersOnlyRow = 0;
-
-// The loudspeaker screens' pages and selections (AppState.PageState, QmlEnums.GroupTypes).
-enum
-{
-    Speakers = 3,
-    GroupEQ = 11,
-    GroupDelay = 12,
-    SpeakerSetting = 13,
-    SystemGroup = 14,
-    MainsLR = 15,
-    SubsLR = 16
-};
 
 // A back-panel switch: its protocol path, the loudspeaker model's member that reads it, the row
 // of SETTINGS that shows it (checked when the member reads `checkedWhen`), and the value the
@@ -401,14 +396,16 @@ private:
     void setDelayAndEqualiser()
     {
         clickBesideTheTile(m_full.group);
-        check(selectedGroupType() == MainsLR && open("delayButton", GroupDelay), "L/R MAINS opens DELAY");
+        check(selectedGroupType() == QmlEnums::MainsLR && open("delayButton", ApplicationState::GroupDelay),
+              "L/R MAINS opens DELAY");
         if (auto* delay = m_appState->property("delayModel").value<QObject*>()) {
             delay->setProperty("bypassed", false);
             delay->setProperty("delay", 0.2792);
         }
         close("delayButton");
         clickTheSystemFrame();
-        check(selectedGroupType() == SystemGroup && open("eqButton", GroupEQ), "Full System opens EQ");
+        check(selectedGroupType() == QmlEnums::SystemGroup && open("eqButton", ApplicationState::GroupEQ),
+              "Full System opens EQ");
         if (auto* eq = m_appState->property("eqModel").value<QObject*>()) {
             eq->setProperty("isBypassed", false);
             QMetaObject::invokeMethod(eq, "setBandGain", Q_ARG(int, 0), Q_ARG(double, 0.9),
@@ -428,7 +425,7 @@ private:
     void lowerTheSystemFader()
     {
         clickTheSystemFrame();
-        check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+        check(selectedGroupType() == QmlEnums::SystemGroup, "a click on the frame selects Full System");
         QQuickItem* fader = child(item("speakerMasterStrip"), "fader");
         QQuickItem* handle = fader ? fader->property("handle").value<QQuickItem*>() : nullptr;
         check(handle != nullptr, "the SYSTEM fader has a handle");
@@ -537,10 +534,10 @@ private:
         // The screens: the SYSTEM fader where it was, the system's equaliser as the
         // loudspeakers run it, and the loudspeaker's pair's delay as it runs it.
         clickTheSystemFrame();
-        check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+        check(selectedGroupType() == QmlEnums::SystemGroup, "a click on the frame selects Full System");
         const double shownGain = item("speakerMasterStrip")->property("modelGain").toDouble();
         check(std::abs(shownGain - m_systemGain) < 0.01, "the SYSTEM fader stands where it was set");
-        check(open("eqButton", GroupEQ), "Full System opens EQ");
+        check(open("eqButton", ApplicationState::GroupEQ), "Full System opens EQ");
         auto* eq = m_appState->property("eqModel").value<QObject*>();
         check(eq && !eq->property("isBypassed").toBool() &&
                   put.valueAt(QStringLiteral("Node/Peq/Bypass")) == QLatin1String("Off"),
@@ -548,7 +545,7 @@ private:
         shootAs(m_name + QStringLiteral("-eq-") + QLatin1String(put.group));
         close("eqButton");
         clickBesideTheTile(put.group);
-        check(selectedGroupType() == put.pairSelection && open("delayButton", GroupDelay),
+        check(selectedGroupType() == put.pairSelection && open("delayButton", ApplicationState::GroupDelay),
               "the loudspeaker's pair opens DELAY");
         auto* delay = m_appState->property("delayModel").value<QObject*>();
         check(delay && delay->property("bypassed").toBool() ==
@@ -579,14 +576,16 @@ private:
     void close(const char* button)
     {
         click(item("speakerMasterStrip")->property(button).value<QQuickItem*>());
-        waitFor([this] { return m_appState->property("pageState").toInt() == Speakers; });
-        check(m_appState->property("pageState").toInt() == Speakers, "a second click closes the page");
+        waitFor([this] { return m_appState->property("pageState").toInt() == ApplicationState::Speakers; });
+        check(m_appState->property("pageState").toInt() == ApplicationState::Speakers,
+              "a second click closes the page");
     }
 
     // SUB FILTER switched on in SETTINGS: the user's click reaches the loudspeaker.
     void switchTheSubFilterOn()
     {
-        check(select(m_full) && open("settingButton", SpeakerSetting), "SETTINGS opens for the TarnF1");
+        check(select(m_full) && open("settingButton", ApplicationState::SpeakerSetting),
+              "SETTINGS opens for the TarnF1");
         click(child(item("speakerSettingPanel"), "subFilterToggle")
                   ->property("toggleButton")
                   .value<QQuickItem*>());
@@ -692,7 +691,8 @@ private:
         for (int round = 0; round < rounds; ++round) {
             if (round % 2 == 0) {
                 clickTheSystemFrame();
-                check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+                check(selectedGroupType() == QmlEnums::SystemGroup,
+                      "a click on the frame selects Full System");
             } else {
                 clickBesideTheTile(placed.group);
                 check(selectedGroupType() == placed.pairSelection,
@@ -713,7 +713,8 @@ private:
     // on/off knobs in their colours.
     void showSettings(Placed& placed, const char* name)
     {
-        check(select(placed) && open("settingButton", SpeakerSetting), "SETTINGS opens for the loudspeaker");
+        check(select(placed) && open("settingButton", ApplicationState::SpeakerSetting),
+              "SETTINGS opens for the loudspeaker");
         QQuickItem* panel = item("speakerSettingPanel");
         const QImage shot = shootAs(QLatin1String(name));
         for (const Switch& shown : placed.switches) {
@@ -765,10 +766,10 @@ int main(int argc, char** argv)
             OmbrelTest::TestLoudspeakerProgram fullProgram;
             OmbrelTest::TestLoudspeakerProgram subProgram;
             Placed full{fullProgram,       home.filePath(QStringLiteral("left-main.settings.json")),
-                        "leftMain",        MainsLR,
+                        "leftMain",        QmlEnums::MainsLR,
                         FullRangeSwitches, QStringLiteral("Node/Back Panel/XLR1InputGain")};
             Placed sub{subProgram,        home.filePath(QStringLiteral("left-sub.settings.json")),
-                       "leftSubs",        SubsLR,
+                       "leftSubs",        QmlEnums::SubsLR,
                        SubwooferSwitches, QStringLiteral("Node/Back Panel/XLRInputGains")};
             const auto start = [port](Placed& placed, const char* address, const char* design) {
                 return placed.program

@@ -22,7 +22,9 @@
 // the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
+#include "ApplicationState.h"
 #include "EntryPoint.h"
+#include "QmlEnums.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
 #include "TestLoudspeakerTargets.h"
@@ -42,6 +44,11 @@
 #include <vector>
 
 namespace {
+
+// The screens' pages (ApplicationState::PageState) and the loudspeaker selections
+// (QmlEnums::GroupTypes) are the product's own.
+using Nestra::ApplicationState;
+using Nestra::QmlEnums;
 
 // The addresses the application's discovery names, one loudspeaker on each.
 const char* const FullRangeAddress = "127.0.30.200";
@@ -95,19 +102,6 @@ private:
     int appMode() const { return m_appState->property("appMode").toInt(); }
     int pageState() const { return m_appState->property("pageState").toInt(); }
     int groupType() const { return m_speakers->property("selectedGroupType").toInt(); }
-
-    // The loudspeaker screens' states (AppState.PageState, QmlEnums.GroupTypes).
-    enum
-    {
-        Speakers = 3,
-        GroupEQ = 11,
-        GroupDelay = 12,
-        SpeakerSetting = 13,
-        LeftMain = 3,
-        LeftSubs = 4,
-        SystemGroup = 14,
-        MainsLR = 15
-    };
 
     // The mode switch of the top bar, then "Loudspeaker" in its menu.
     bool showLoudspeakerScreens()
@@ -258,8 +252,8 @@ private:
     {
         QObject* full = foundRowOf(QStringLiteral("TarnF1"))->property("devmodel").value<QObject*>();
         m_fullModel = full;
-        const bool placed = dragInto(QStringLiteral("TarnF1"), "leftMain", m_mainsLeft, LeftMain) &&
-                            dragInto(QStringLiteral("TarnS1"), "leftSubs", m_subsLeft, LeftSubs);
+        const bool placed = dragInto(QStringLiteral("TarnF1"), "leftMain", m_mainsLeft, QmlEnums::LeftMain) &&
+                            dragInto(QStringLiteral("TarnS1"), "leftSubs", m_subsLeft, QmlEnums::LeftSubs);
         check(m_speakers->property("fullSystemDevicesCount").toInt() == 2,
               "the layout holds both loudspeakers");
         const QImage layout = shootAs(QStringLiteral("app-speakers-layout"));
@@ -334,8 +328,8 @@ private:
     void closeWith(QQuickItem* button, const char* what)
     {
         click(button);
-        waitFor([this] { return pageState() == Speakers; });
-        check(pageState() == Speakers, what);
+        waitFor([this] { return pageState() == ApplicationState::Speakers; });
+        check(pageState() == ApplicationState::Speakers, what);
     }
 
     // The mains pair: a click on the left main group beside its loudspeaker; its DELAY opens
@@ -347,10 +341,10 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
         settle();
-        check(groupType() == MainsLR, "a click in the main group selects the mains pair");
+        check(groupType() == QmlEnums::MainsLR, "a click in the main group selects the mains pair");
         const QString before = valueAt(m_full, QStringLiteral("Node/Delay/Amount"));
-        QQuickItem* delayButton =
-            openWith("delayButton", GroupDelay, "the mains pair enables DELAY", "DELAY opens the delay page");
+        QQuickItem* delayButton = openWith("delayButton", ApplicationState::GroupDelay,
+                                           "the mains pair enables DELAY", "DELAY opens the delay page");
         if (!delayButton) {
             return;
         }
@@ -386,9 +380,10 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           QPointF(area.center().x(), area.top() + 8).toPoint());
         settle();
-        check(groupType() == SystemGroup, "a click on the system area selects the system");
-        QQuickItem* eqButton = openWith("eqButton", GroupEQ, "the system with loudspeakers enables EQ",
-                                        "EQ opens the equaliser page");
+        check(groupType() == QmlEnums::SystemGroup, "a click on the system area selects the system");
+        QQuickItem* eqButton =
+            openWith("eqButton", ApplicationState::GroupEQ, "the system with loudspeakers enables EQ",
+                     "EQ opens the equaliser page");
         if (!eqButton) {
             return;
         }
@@ -437,8 +432,8 @@ private:
         check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
               "a click on the tile selects the loudspeaker");
         QQuickItem* settingButton =
-            openWith("settingButton", SpeakerSetting, "a selected loudspeaker enables SETTINGS",
-                     "SETTINGS opens the back-panel page");
+            openWith("settingButton", ApplicationState::SpeakerSetting,
+                     "a selected loudspeaker enables SETTINGS", "SETTINGS opens the back-panel page");
         if (!settingButton) {
             return;
         }
@@ -517,7 +512,8 @@ private:
         waitFor([this] { return countOf(m_found) == 0; }, 10000);
         check(countOf(m_found) == 0, "Wi-Fi: the loudspeakers leave for the new network");
         QQuickItem* heading = item("speakerMasterStrip")->property("header").value<QQuickItem*>();
-        check(groupType() == SystemGroup && heading && heading->property("text").toString() == "SYSTEM",
+        check(groupType() == QmlEnums::SystemGroup && heading &&
+                  heading->property("text").toString() == "SYSTEM",
               "Wi-Fi: with the selected loudspeaker gone the strip stands for the whole system");
         if (isVisible("wapOverlay")) {
             QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("wapOverlay")), "close");

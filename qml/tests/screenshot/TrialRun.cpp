@@ -32,6 +32,7 @@
 
 #include "AppDriver.h"
 #include "ApplicationRun.h"
+#include "ApplicationState.h"
 #include "ChannelInfo.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -62,6 +63,9 @@
 #include <vector>
 
 namespace {
+
+// The screens' pages are the product's own (ApplicationState::PageState).
+using Nestra::ApplicationState;
 
 const char* const SpeakersOnly = "Velk Tarn SPEAKERS ONLY";
 
@@ -608,7 +612,7 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
         settle();
-        return onPanel(openWith("delayButton", GroupDelay), picture, change,
+        return onPanel(openWith("delayButton", ApplicationState::GroupDelay), picture, change,
                        [this] { return item("delaypanel")->property("delayValueString").toString(); });
     }
 
@@ -620,7 +624,7 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           QPointF(area.center().x(), area.top() + 8).toPoint());
         settle();
-        QQuickItem* button = openWith("eqButton", GroupEQ);
+        QQuickItem* button = openWith("eqButton", ApplicationState::GroupEQ);
         if (button) {
             click(child(item("speakereqpanel"), "band0"));
         }
@@ -677,13 +681,6 @@ private:
         m_speakers->setSelectedSpeaker(nullptr);
         settle();
     }
-
-    // The loudspeaker screens' pages (AppState.PageState).
-    enum
-    {
-        GroupEQ = 11,
-        GroupDelay = 12
-    };
 
     // The input the mixer names an instrument on.
     static constexpr int Channel = 1;

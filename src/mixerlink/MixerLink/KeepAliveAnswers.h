@@ -12,13 +12,14 @@ namespace Nestra {
 // The keep-alive requests written on one connection and the mixer's answers to them, which tell
 // what the mixer has read.
 //
-// What the application assumes of a mixer's answers is said here, and nowhere else is more
-// assumed: a mixer answers each request ("SNAPSHOTLIST^Default") with one line of that list
-// ("SNAPSHOTLIST^Default^…", answers()), in the order asked, on the connection it was asked on,
-// once it has read what was written before the request. So a line of another snapshot list
-// ("SNAPSHOTLIST^Bank2^4", which a mixer may send unasked when its snapshots change) answers
-// nothing, an answer beyond the requests written answers nothing, and nothing read on a
-// connection before (reset) answers a request of this one. That a mixer answers at all is not
+// What is assumed of a mixer's answers to these requests is said here (a preset read's answer is
+// another matter: MixerConnect takes any "READPRESET^" line for it, and waits presetReadTimeoutMs
+// at most). A mixer answers each request ("SNAPSHOTLIST^Default") with one line of that list
+// ("SNAPSHOTLIST^Default", alone or with fields after it: answers()), in the order asked, on the
+// connection it was asked on, once it has read what was written before the request. So a line of
+// another snapshot list ("SNAPSHOTLIST^Bank2^4", which a mixer may send unasked when its snapshots
+// change) answers nothing, an answer beyond the requests written answers nothing, and nothing read
+// on a connection before (reset) answers a request of this one. That a mixer answers at all is not
 // assumed: when a request has gone unanswered for the timings' answerWaitMs and the mixer talks,
 // every wait for its reading is given up (heard()): what it was sent until then counts as read,
 // and what it is sent from then on as read once written, until it answers a request written

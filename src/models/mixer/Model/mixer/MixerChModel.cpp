@@ -659,7 +659,9 @@ bool MixerChModel::hasDevicePresetFile() const
 
 // A catalogued instrument gives the strip its name, picture and colour; unless the
 // channel's device keeps its own preset file, it also names the input and, for a user's
-// choice, loads the instrument's default preset. The mixer hears of the user's choices.
+// choice, loads the instrument's default preset. A strip restored from its stored record
+// (fromCache) takes the preset stored with it right after, so the mixer is not asked for the
+// default one, whose answer nothing would take. The mixer hears of the user's choices.
 void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool fromCache)
 {
     m_instrument = instrument;
@@ -674,10 +676,10 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
     setColorCoding(entry->instrumentColorCoding());
     if (!hasDevicePresetFile()) {
         setInputName(inputNameFor(instrument), true, false);
-        if (!fromDevice) {
+        if (!fromDevice && !fromCache) {
             const QString preset = entry->defaultPreset();
-            m_preset->loadPreset(preset, fromCache);
-            setPresetName(preset, fromCache);
+            m_preset->loadPreset(preset);
+            setPresetName(preset);
         }
     }
     if (!fromDevice) {

@@ -135,7 +135,9 @@ public:
     void setParentKey(const QUuid& key) { m_parentKey = key; }
 
     // What is plugged into the input (InstrumentBase values). A change that is not from
-    // the mixer is sent as "SETS^i.<n>.instrument^<type>:<instrument>".
+    // the mixer is sent as "SETS^i.<n>.instrument^<type>:<instrument>". A user's choice
+    // (neither flag) loads the instrument's default preset; a strip restored from its stored
+    // record (fromCache) keeps its preset to the record.
     virtual void setInstrument(int instrument, int instrumentType, bool fromDevice = false,
                                bool fromCache = false);
     int instrument() const { return m_instrument; }
