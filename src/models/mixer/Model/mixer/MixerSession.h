@@ -6,8 +6,13 @@
 #include "Model/mixer/SessionEvent.h"
 #include "Model/mixer/SessionOpening.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace Nestra {
 
@@ -40,6 +45,11 @@ public:
         OpensSending,
         OpensReceiving,
         OpensNew,
+        // The opening of a mixer back within the offline time whose session had the system sent
+        // or the mixer's settings taken: what it reports is compared with what the session had for
+        // it, and taken by none. At its end it goes on as received, unless a value it reported was
+        // neither what the models hold nor what it had when it went: then it is asked.
+        OpensComparing,
         // A mixer's session runs: its question is open; a Send (or a Load) was made for it and
         // the mixer has not shown yet that it has read it all; it has; its settings were taken.
         Asking,
@@ -53,6 +63,9 @@ public:
         StandsInSending,
         StandsInSent,
         StandsInReceived,
+        // The user answered Receive while the simulation stood in: back within the offline time
+        // the mixer's settings are taken.
+        StandsInReceiving,
     };
     Q_ENUM(State)
     // The three kinds of state: the Opens states, the running ones, and those the simulation
@@ -125,7 +138,8 @@ public:
     // mixer is still to be told which way the settings go by an opening that asks (or sends).
     bool takesReports() const override
     {
-        return simulated() || direction() != SessionDirection::NotAsked || !sendFlag();
+        return m_state != State::OpensComparing &&
+               (simulated() || direction() != SessionDirection::NotAsked || !sendFlag());
     }
     // Has a running session's mixer report every value again; false while one such ask (here or
     // a Receive's) is still to be read by the mixer.
@@ -133,6 +147,9 @@ public:
     // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
     // made until it has shown it read it.
     void valuesAsked();
+    void tookValue(const QByteArray& path, const QByteArray& value) override;
+    void reportedUntaken(const QByteArray& path, const QByteArray& value,
+                         const std::function<void()>& take) override;
 
     // The user's answer to "Send or Receive?": the session goes that way (the one running, or
     // the one the simulation stands in for, or the next one).
@@ -213,6 +230,20 @@ private:
     // or for none in this session.
     quint64 m_valuesAsked = 0;
     HeldDeviceReports m_heldDevices;
+    // What the session had for the mixer, by path, as the lines write it: every value the models
+    // took since the opening (an echo of ours, the mixer's report, the simulation's), and what
+    // they had when the mixer went.
+    QHash<QByteArray, QByteArray> m_had;
+    QHash<QByteArray, QByteArray> m_hadWhenGone;
+    // What a comparing opening's mixer reported that the models hold not (what it had when it
+    // went, a control the session had nothing for), in its order: taken once the mixer goes on.
+    struct Untaken
+    {
+        QByteArray path;
+        QByteArray value;
+        std::function<void()> take;
+    };
+    std::vector<Untaken> m_untaken;
     SystemWrites m_systemWrites = SystemWrites::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
     quint64 m_echoMark = 0;
