@@ -117,6 +117,7 @@ public:
     int mixerModel() const override { return m_model.rivoModel(); }
     quint64 session() const override { return m_model.m_session.number(); }
     SessionDirection direction() const override { return m_model.sessionDirection(); }
+    bool takesReports() const override { return m_model.m_session.takesReports(); }
     GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
 
 private:
