@@ -67,6 +67,7 @@ MixerSession::MixerSession(QObject* parent)
 void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 {
     m_link = &link;
+    link.setBackLateAfter(m_offlineTime.interval());
     // The link reads the first opening as the session says from the start.
     link.setSyncSend(sendFlag());
     connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
@@ -96,6 +97,14 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
     });
     connect(&link, &MixerConnect::delivered, this, &MixerSession::onDelivered);
     connect(&link, &MixerConnect::mixerBack, this, [this](qint64 absentMs) { m_absentMs = absentMs; });
+}
+
+void MixerSession::setOfflineTime(int ms)
+{
+    m_offlineTime.setInterval(ms);
+    if (m_link) {
+        m_link->setBackLateAfter(ms);
+    }
 }
 
 SessionOpening MixerSession::opening() const

@@ -112,8 +112,9 @@ public:
     // that they meet the session's decisions; the link is told of every change of the send flag
     // from now on. A connection's mixer reports its own effects engines: the simulation's go.
     void follow(MixerConnect& link, EffectsEngines& engines);
-    // How long a mixer that dropped off counts as the same session (the link's timings').
-    void setOfflineTime(int ms) { m_offlineTime.setInterval(ms); }
+    // How long a mixer that dropped off counts as the same session (the link's timings'): the
+    // link is told, so that a mixer back later is read as one asked, however busy this thread.
+    void setOfflineTime(int ms);
 
     State state() const { return m_state; }
     // What the next opening does: for a running session, what the opening of the mixer back
