@@ -4,6 +4,7 @@
 #include "MixerLink/MixerWord.h"
 #include "Model/mixer/EchoRule.h"
 #include "Model/mixer/EffectsEngines.h"
+#include "Model/mixer/ISessionActions.h"
 #include "Model/mixer/MixerLog.h"
 
 #include <algorithm>
@@ -69,7 +70,9 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
     m_link = &link;
     link.setBackLateAfter(m_offlineTime.interval());
     // The link reads the first opening as the session says from the start.
-    link.setSyncSend(sendFlag());
+    if (m_actions) {
+        m_actions->filterOpeningDump(sendFlag());
+    }
     connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
     connect(&link, &MixerConnect::sessionBegan, this, [this, &engines](quint64, bool simulated) {
         // A mixer runs the effects engines it reports, never the simulation's (nor those of a
@@ -185,8 +188,8 @@ void MixerSession::enter(State next)
     if (!standsIn()) {
         m_offlineTime.stop();
     }
-    if (m_link) {
-        m_link->setSyncSend(sendFlag());
+    if (m_actions) {
+        m_actions->filterOpeningDump(sendFlag());
     }
     emit stateChanged(next);
     if (this->direction() != direction) {
@@ -211,6 +214,9 @@ void MixerSession::answer(SessionDirection direction)
 {
     if (direction != SessionDirection::NotAsked) {
         enter(ofKind(answeredKind(), direction));
+    }
+    if (direction == SessionDirection::Received && m_actions) {
+        m_actions->takeMixerSettings();
     }
 }
 
@@ -326,7 +332,17 @@ void MixerSession::mixerConfirmed()
 void MixerSession::openingOver()
 {
     if (m_state == State::OpensAsking) {
+        // Asked until answered: again at the opening of a mixer back while the question was open,
+        // whether it stayed on screen or not.
         enter(State::Asking);
+        if (m_actions) {
+            m_actions->askSendOrReceive();
+        }
+    } else if (m_state == State::OpensSending) {
+        // The Send's answer, and its end, move the session on.
+        if (m_actions) {
+            m_actions->sendSystem();
+        }
     } else if (m_state == State::OpensReceiving || m_state == State::OpensNew) {
         enter(State::Received);
     } else if (m_state == State::OpensComparing) {

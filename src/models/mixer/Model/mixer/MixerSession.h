@@ -17,13 +17,16 @@
 namespace Nestra {
 
 class EffectsEngines;
+class ISessionActions;
 class MixerConnect;
 
 // The application's session with the mixer as the mixer's models are told of it, and every
 // decision about it. It takes the events (the link's announcements, the user's answer, a Load,
 // the list's and the wizard's choices) and decides in one state what the next opening does
 // (shown by the list of systems as its sync action, and told to the link as its send flag),
-// which way the settings go, and whether a mixer back after a drop continues its session. It
+// which way the settings go, and whether a mixer back after a drop continues its session; what
+// a decision starts (the system sent, the user asked, the mixer's settings taken, the opening's
+// dump filtered) it hands to its actions (ISessionActions), where it decides it. It
 // also keeps the I/O devices held until the direction is known, and how the system files stand
 // with the commands a Load or a Send handed to the link and the echoes the link hands back.
 // The mixer model owns the one a run has (a list of systems without a mixer model keeps its own);
@@ -112,6 +115,8 @@ public:
     // that they meet the session's decisions; the link is told of every change of the send flag
     // from now on. A connection's mixer reports its own effects engines: the simulation's go.
     void follow(MixerConnect& link, EffectsEngines& engines);
+    // Who carries out what the session starts (the mixer model); none: nothing is started.
+    void setActions(ISessionActions* actions) { m_actions = actions; }
     // How long a mixer that dropped off counts as the same session (the link's timings'): the
     // link is told, so that a mixer back later is read as one asked, however busy this thread.
     void setOfflineTime(int ms);
@@ -217,6 +222,7 @@ private:
     Kind answeredKind() const;
 
     MixerConnect* m_link = nullptr;
+    ISessionActions* m_actions = nullptr;
     State m_state = State::OpensReceiving;
     // The link simulates a mixer, or is connected to one, as the models were told last.
     bool m_simulating = false;
