@@ -1,13 +1,15 @@
 // A session with the mixer on systems the application made and saved, followed on the strips,
 // the wire and the files: a start with the remembered mixer asks and takes nothing of the
 // mixer's dump; a Send puts the system on the wire; a mixer back while its session counts goes on
-// as it is, and one back later is asked again and takes nothing meanwhile; a Receive takes the
+// as it is when it reports what the session had for it, else it is asked again, as one back later
+// is, and takes nothing meanwhile; a Receive takes the
 // mixer's settings; a Load while connected sends the system it loads. The list's sync action
 // shows what the next opening does at each step.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
@@ -172,21 +174,15 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
         }));
         fake.comeBack();
         ASSERT_TRUE(fake.back());
-        ASSERT_TRUE(sessionOn(2, late ? 2 : 1));
+        // Asked again, late or not: back in time, its dump's level of CH1 is not the one it was
+        // sent. The mixer's report waits for the answer.
+        ASSERT_TRUE(sessionOn(2, 2));
         ASSERT_TRUE(run.handedOverReached(fake));
         save(run);
         EXPECT_EQ(levelsSent(before + 2), QList<QByteArray>()) << "sent to the mixer back";
-        if (late) {
-            // Asked again: the mixer's report waits for the answer.
-            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
-            EXPECT_EQ(shownLevel(run), BandLevel);
-            EXPECT_EQ(storedLevel(Band), BandLevel);
-        } else {
-            // It goes on as it is: what it reports is the system's.
-            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
-            EXPECT_EQ(shownLevel(run), MixersLevel);
-            EXPECT_EQ(storedLevel(Band), MixersLevel);
-        }
+        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        EXPECT_EQ(shownLevel(run), BandLevel);
+        EXPECT_EQ(storedLevel(Band), BandLevel);
 
         // Receive: the mixer is asked for its settings.
         run.mixer.receiveMixerSettings();
@@ -284,6 +280,112 @@ TEST_F(SessionOpeningTest, WhatTheUserChangesBeforeTheMixerBackLateNamesItsModel
         // The lines not written count no longer as on their way: the desk's own change is taken.
         fake.send("SETD^i.0.mix^0.7\n");
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == "0.7"; }));
+    }
+}
+
+// A mixer back within the offline time after a Send of two singers, the user having moved CH1 and muted CH4
+// while the simulation stood in: one that restarted meanwhile (it holds none of the system, its reverb runs
+// its own values and its CH1 a level of its own) is asked which way the settings go, and nothing of it is
+// taken, nor anything sent to it, before the answer, whose Send puts the system with the user's changes on
+// the wire; one back with what it had goes on as it is, unasked, and takes what it reports.
+TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
+{
+    const QByteArray UsersLevel = "0.196";
+    const QString Reverb = EffectsState::paramKey(QStringLiteral("par1"));
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted ? "restarted meanwhile" : "back with what it had");
+        folder.reset();
+        folder = std::make_unique<PrivateDataFolder>();
+        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+        fake.openingDump.clear();
+        fake.restart();
+        fake.runEngines("rivob");
+        MixerLinkTimings timings = SavedSystemsRun::timings(50);
+        timings.keepAliveMs = 100;
+        const int before = fake.connectionCount();
+        const int back = before + 2;
+        SavedSystemsRun run(folder->path(), timings);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+        QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+        const auto state = [&] { return run.mixer.session().state(); };
+        const auto reverb = [&] { return run.mixer.effectsState().slot(0).params.value(Reverb).toDouble(); };
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 1 && asked.count() == 1; }));
+        // A second singer on CH4, then Send.
+        run.mixer.addInstrumentAtChannelSlot(3, InstrumentBase::Male, InstrumentBase::Vocal);
+        save(run);
+        run.mixer.sendSystemData(run.list.systemPath());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent && !run.mixer.systemBusy(); }));
+        ASSERT_EQ(fake.held("i.0.mix"), BandLevel);
+        ASSERT_EQ(fake.held("i.3.mute"), QByteArray("0"));
+        const double systemsReverb = reverb();
+        ASSERT_EQ(MixerLine::numberText(fake.engines().value(0).params[0]),
+                  MixerLine::numberText(systemsReverb));
+
+        // The mixer drops off; the user moves CH1 and mutes CH4 meanwhile, and the files are saved.
+        fake.goAway();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::StandsInSent; }));
+        run.mixer.getChModel(0)->setGain(UsersLevel.toDouble());
+        run.mixer.getChModel(3)->setMute(true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+        save(run);
+        ASSERT_EQ(storedLevel(Band), UsersLevel);
+        const QStringList files = {QStringLiteral("/ch0"), QStringLiteral("/ch3"),
+                                   QStringLiteral("/fxPreset"), QStringLiteral("/fxChannelData")};
+        QList<QByteArray> saved;
+        for (const QString& file : files) {
+            saved.append(OmbrelTest::readFile(folderOf(Band) + file));
+        }
+        if (restarted) {
+            // A power blip: back, the desk holds a level of its own on CH1 and nothing else.
+            fake.restart();
+            fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
+        }
+        fake.comeBack();
+        ASSERT_TRUE(fake.back());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return fake.connectionCount() == back && !run.mixer.inOfflineMode() && windows.count() == 2;
+        }));
+        ASSERT_TRUE(run.handedOverReached(fake));
+        save(run);
+        if (restarted) {
+            EXPECT_EQ(asked.count(), 2);
+            EXPECT_EQ(state(), State::Asking);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            // The screens hold the system and the user's changes; the wire and the files as before.
+            EXPECT_EQ(shownLevel(run), UsersLevel);
+            EXPECT_TRUE(run.mixer.getChModel(3)->mute());
+            EXPECT_DOUBLE_EQ(reverb(), systemsReverb);
+            EXPECT_EQ(
+                fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^", "SETD^f.0.par", "INIT"}, back),
+                QList<QByteArray>())
+                << "sent before the answer";
+            for (int i = 0; i < files.size(); ++i) {
+                EXPECT_EQ(OmbrelTest::readFile(folderOf(Band) + files.at(i)), saved.at(i))
+                    << files.at(i).toStdString();
+            }
+
+            // Send: the mixer ends at what the screens show.
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent; }));
+            EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
+            EXPECT_EQ(fake.held("i.3.mute"), QByteArray("1"));
+            EXPECT_EQ(MixerLine::numberText(fake.engines().value(0).params[0]),
+                      MixerLine::numberText(systemsReverb));
+            EXPECT_EQ(shownLevel(run), UsersLevel);
+        } else {
+            // It goes on as it is: what it holds is taken.
+            EXPECT_EQ(asked.count(), 1);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == BandLevel; }));
+            EXPECT_EQ(state(), State::Received);
+            EXPECT_DOUBLE_EQ(reverb(), systemsReverb);
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^f.0.par"}, back), QList<QByteArray>())
+                << "sent to the mixer back";
+            save(run);
+            EXPECT_EQ(storedLevel(Band), BandLevel);
+        }
     }
 }
 

@@ -214,6 +214,13 @@ public:
     // refused, until comeBack().
     void goSilent() { ask({Asked::GoSilent, {}}); }
     void comeBack() { ask({Asked::ComeBack, {}}); }
+    // The mixer starts again while it is away, as after a power blip (FakeMixerState::restart):
+    // back, it reports none of what it held, and its engines' own values. From any thread.
+    void restart()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state.restart();
+    }
     bool back() const { return underLock(m_back); }
     // The mixer is busy: what the application sends waits, unread, until readOn(), while what the
     // fake sends goes out as ever; it is then read in its order (and answered) as one read.

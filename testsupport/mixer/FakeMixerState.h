@@ -22,8 +22,19 @@ public:
     // reported from now on, and every engine parameter it is sent is taken.
     void runEngines(const QByteArray& model)
     {
+        m_engineModel = model;
         m_engines = fakeMixerEngines(model);
         m_runsEngines = true;
+    }
+    // The mixer starts again, as after a power blip: it holds nothing it was sent or told, and
+    // its engines, when it runs them, run their own values again.
+    void restart()
+    {
+        m_held.clear();
+        m_index.clear();
+        if (m_runsEngines) {
+            m_engines = fakeMixerEngines(m_engineModel);
+        }
     }
     bool runsEngines() const { return m_runsEngines; }
     const QList<FakeMixerEngine>& engines() const { return m_engines; }
@@ -109,5 +120,6 @@ private:
     QList<Held> m_held;
     QHash<QByteArray, int> m_index; // path -> place in m_held
     bool m_runsEngines = false;
+    QByteArray m_engineModel;
     QList<FakeMixerEngine> m_engines;
 };

@@ -570,7 +570,8 @@ bool MixerConnect::checkModelLine()
             const qint64 absent = m_absence.elapsed();
             m_absence.invalidate();
             announce(&MixerConnect::mixerBack, absent);
-            m_lateOpening = absent > m_timings.offlineTimeoutMs;
+            const qint64 lateAfter = m_backLateAfterMs.load();
+            m_lateOpening = lateAfter >= 0 && absent > lateAfter;
         }
         pause(m_timings.sessionStartPauseMs);
     }

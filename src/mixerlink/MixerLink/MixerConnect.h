@@ -256,6 +256,10 @@ public slots:
     // The models' send flag: whether the mixer's opening dump is read as a session that sends
     // its own state (only the selected replies are read). The link never sets it itself.
     void setSyncSend(bool send);
+    // The models' bound for a mixer that dropped off: back after longer than ms (measured here,
+    // from the drop, however busy the models' thread is meanwhile), its opening is read as with
+    // the send flag, and what was held for it before it named its model is not sent; -1: none.
+    void setBackLateAfter(qint64 ms) { m_backLateAfterMs.store(ms); }
 
 signals:
     // Link and engine.
@@ -418,7 +422,7 @@ private:
     bool m_requestedDrop = false;
     // Runs from a drop that was not asked for until the chosen mixer names its model again.
     QElapsedTimer m_absence;
-    // The opening under way is of a mixer back after the offline time: its dump is filtered.
+    // The opening under way is of a mixer back after the models' bound: its dump is filtered.
     bool m_lateOpening = false;
     // The connection's keep-alive requests, their answers and the delivery marks queued on it.
     KeepAliveAnswers m_answers;
@@ -440,6 +444,7 @@ private:
     std::atomic<int> m_simulateType{SIMULATE_NONE};
     // Written by the models only.
     std::atomic<bool> m_syncSend{false};
+    std::atomic<qint64> m_backLateAfterMs{-1};
     std::atomic<bool> m_shouldSendCommand{true};
     mutable std::mutex m_ioNexaMutex;
     IoNexaContext m_ioNexaContext;

@@ -119,3 +119,22 @@ TEST(FakeMixerProgramTest, SilentTwiceComesBackOnItsPortAndBackAloneIsRefused)
     FakeMixerClient client(mixer.port());
     EXPECT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
 }
+
+// "restart" is a power blip: the connection closes, and the next one's dump holds none of what
+// the mixer held before, only what it is told after.
+TEST(FakeMixerProgramTest, RestartClosesTheConnectionAndForgetsWhatItHeld)
+{
+    FakeMixerProgram mixer;
+    ASSERT_NE(mixer.port(), 0);
+    FakeMixerClient before(mixer.port());
+    ASSERT_TRUE(before.receivedUpTo("SETS^model^rivoc"));
+    before.send("SETD^i.0.mix^0.5\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^i.0.mix^0.5")));
+    const QString restarted = QStringLiteral("(restarted: it holds nothing it was sent or told)");
+    const QString said = mixer.ask("restart");
+    EXPECT_TRUE(said == restarted || mixer.printed(restarted)) << said.toStdString();
+    mixer.ask("SETD^i.1.mute^1");
+    FakeMixerClient after(mixer.port());
+    ASSERT_TRUE(after.receivedUpTo("SETD^i.1.mute^1"));
+    EXPECT_FALSE(after.received().contains("i.0.mix")) << after.received().constData();
+}

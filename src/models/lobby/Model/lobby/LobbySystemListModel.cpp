@@ -97,6 +97,17 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
+        // What the session decides at the end of an opening, for a mixer system in use.
+        connect(m_mixerModel, &MixerModel::systemSendDue, this, [this] {
+            if (m_currentSystemTypeIndex != 0) {
+                m_mixerModel->sendSystemData(systemPath());
+            }
+        });
+        connect(m_mixerModel, &MixerModel::sendOrReceiveAsked, this, [this] {
+            if (m_currentSystemTypeIndex != 0) {
+                emit promptSendReceive();
+            }
+        });
         // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
         connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
             if (!offline) {
@@ -1467,15 +1478,8 @@ void LobbySystemListModel::onAllCommandsReceived()
     if (m_currentSystemTypeIndex == 0) {
         return;
     }
+    // The session heard of the end of the opening first, and has started what it decided.
     m_mixerModel->saveSystemData();
-    // The session heard of the end of the opening first, and has decided.
-    if (m_session->state() == MixerSession::State::Asking) {
-        // Asked until answered: again at the opening of a mixer back while the question was
-        // open, whether it stayed on screen or not.
-        emit promptSendReceive();
-    } else if (m_session->state() == MixerSession::State::OpensSending) {
-        m_mixerModel->sendSystemData(systemPath());
-    }
 }
 
 // --- plain properties -----------------------------------------------------------------------

@@ -196,8 +196,7 @@ bool EffectsEngines::waitsForTheAnswer(int slot, const EffectsState::Slot& held,
     if (held.owner == EffectsState::Owner::Mixer && m_followsMixer[std::size_t(slot)]) {
         return false;
     }
-    return !m_host.simulated() && m_host.direction() == SessionDirection::NotAsked && held.held() &&
-           (held.type < 0 || held.type == type);
+    return !m_host.takesReports() && held.held() && (held.type < 0 || held.type == type);
 }
 
 void EffectsEngines::show(int slot)

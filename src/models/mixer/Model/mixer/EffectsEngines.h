@@ -52,6 +52,8 @@ public:
         // Which way the settings go in the session with the mixer (a simulation runs what the
         // application holds, whatever this says).
         virtual SessionDirection direction() const = 0;
+        // Whether the session takes what the mixer reports now into the system.
+        virtual bool takesReports() const = 0;
         // The effects return of slot, or null.
         virtual GlobalFXModel* fxReturn(int slot) const = 0;
     };
@@ -123,10 +125,10 @@ private:
     // the line writes them); once it runs another, the slot holds what the mixer reported,
     // nameless.
     void takeReport(int slot, const QString& key, double value);
-    // Until the user answers whether the system is sent or the mixer's settings received, the
-    // engine of a slot that holds a preset of its type shows it, and nothing the mixer reports
-    // of it is taken; a slot that holds what this session's mixer reported for it goes on
-    // following its reports.
+    // While the session takes nothing the mixer reports (until the user answers whether the
+    // system is sent or the mixer's settings received), the engine of a slot that holds a preset
+    // of its type shows it, and nothing the mixer reports of it is taken; a slot that holds what
+    // this session's mixer reported for it goes on following its reports.
     bool waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const;
 
     IStripHost* m_strips;

@@ -11,6 +11,7 @@
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
 #include "Model/mixer/GroupsModel.h"
+#include "Model/mixer/ISessionActions.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/LineInChannel.h"
@@ -144,7 +145,33 @@ public:
     int mixerModel() const override { return m_model.rivoModel(); }
     quint64 session() const override { return m_model.m_session.number(); }
     SessionDirection direction() const override { return m_model.sessionDirection(); }
+    bool takesReports() const override { return m_model.m_session.takesReports(); }
     GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
+
+private:
+    MixerModel& m_model;
+};
+
+class MixerModel::SessionActions : public ISessionActions
+{
+public:
+    explicit SessionActions(MixerModel& model)
+        : m_model(model)
+    {}
+
+    void sendSystem() override { emit m_model.systemSendDue(); }
+    void askSendOrReceive() override { emit m_model.sendOrReceiveAsked(); }
+    void takeMixerSettings() override
+    {
+        m_model.appendCommand(mixerWordSpelling(MixerWord::Init));
+        m_model.m_session.valuesAsked();
+    }
+    void filterOpeningDump(bool filtered) override
+    {
+        if (m_model.m_mixerConnect) {
+            m_model.m_mixerConnect->setSyncSend(filtered);
+        }
+    }
 
 private:
     MixerModel& m_model;
@@ -165,7 +192,9 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     , m_effects(std::make_unique<EffectsState>())
     , m_enginesHost(std::make_unique<EnginesHost>(*this))
     , m_engines(std::make_unique<EffectsEngines>(this, *m_effects, *m_enginesHost))
+    , m_sessionActions(std::make_unique<SessionActions>(*this))
 {
+    m_session.setActions(m_sessionActions.get());
     // The preset names shown with the engines follow the effects state.
     connect(m_effects.get(), &EffectsState::slotChanged, this, [this](int slot) {
         const QString name = m_effects->slot(slot).presetName;
@@ -990,8 +1019,6 @@ EffectsEngines& MixerModel::effectsEngines() const
 void MixerModel::receiveMixerSettings()
 {
     m_session.answer(SessionDirection::Received);
-    appendCommand(mixerWordSpelling(MixerWord::Init));
-    m_session.valuesAsked();
 }
 
 void MixerModel::setFxPresetName(int slot, const QString& name)

@@ -538,6 +538,10 @@ signals:
     void inOfflineModeChanged(bool inOfflineMode);
     void metersLiveChanged();
     void allCommandsReceived();
+    // The session's decisions the list of systems carries out: the system in use sent to the
+    // mixer connected (a mixer system's), and "Send or Receive?" asked.
+    void systemSendDue();
+    void sendOrReceiveAsked();
     void dataSent();
     void ipAddressChanged(const QString& ipAddress);
     void factoryPresetNameList(const QString& dir, const QStringList& presetNameList);
@@ -665,6 +669,9 @@ private:
     class EnginesHost;
     std::unique_ptr<EnginesHost> m_enginesHost;
     std::unique_ptr<EffectsEngines> m_engines;
+    // What the session starts as it decides.
+    class SessionActions;
+    std::unique_ptr<SessionActions> m_sessionActions;
     QPointer<ApplicationContext> m_context;
 };
 

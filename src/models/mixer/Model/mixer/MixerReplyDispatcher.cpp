@@ -2,6 +2,7 @@
 
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/IReportedSession.h"
 #include "Model/mixer/IStripHost.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
@@ -182,6 +183,7 @@ MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, IStripHost& str
                                            IReportedSession& session)
     : m_engine(engine)
     , m_strips(strips)
+    , m_session(session)
     , m_rule(engine.linesOnTheirWay(), session)
 {}
 
@@ -189,8 +191,12 @@ void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, const QByt
                                               MixerLineOrigin origin, std::function<void()> apply)
 {
     m_engine.toModels([this, path, value, origin, apply = std::move(apply)] {
-        if (EchoRule::changes(m_rule.take(path, value, origin))) {
+        const EchoRule::Verdict verdict = m_rule.take(path, value, origin);
+        if (EchoRule::changes(verdict)) {
+            m_session.tookValue(path, value);
             apply();
+        } else if (verdict == EchoRule::Verdict::Unanswered) {
+            m_session.reportedUntaken(path, value, apply);
         }
     });
 }

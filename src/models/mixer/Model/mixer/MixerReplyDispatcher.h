@@ -54,12 +54,14 @@ public:
 
 private:
     // Runs apply on the models' thread when the echo rule lets the line for path, carrying value
-    // (its value field), change them.
+    // (its value field), change them; the session hears of what they take, and of the mixer's
+    // reports they do not.
     void toModelsIfChanging(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin,
                             std::function<void()> apply);
 
     MixerConnect& m_engine;
     IStripHost& m_strips;
+    IReportedSession& m_session;
     // The models' thread's.
     EchoRule m_rule;
 };

@@ -2,8 +2,12 @@
 
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerWord.h"
+#include "Model/mixer/EchoRule.h"
 #include "Model/mixer/EffectsEngines.h"
+#include "Model/mixer/ISessionActions.h"
+#include "Model/mixer/MixerLog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Nestra {
@@ -20,6 +24,7 @@ Kind kindOf(State state)
     case State::OpensSending:
     case State::OpensReceiving:
     case State::OpensNew:
+    case State::OpensComparing:
         return Kind::Opens;
     case State::Asking:
     case State::Sending:
@@ -45,7 +50,7 @@ State ofKind(Kind kind, SessionDirection direction)
     static constexpr State States[3][3] = {
         {State::OpensAsking, State::OpensSending, State::OpensReceiving},
         {State::Asking, State::Sending, State::Received},
-        {State::StandsInAsking, State::StandsInSending, State::StandsInReceived},
+        {State::StandsInAsking, State::StandsInSending, State::StandsInReceiving},
     };
     return States[int(kind)][int(direction)];
 }
@@ -63,8 +68,11 @@ MixerSession::MixerSession(QObject* parent)
 void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 {
     m_link = &link;
+    link.setBackLateAfter(m_offlineTime.interval());
     // The link reads the first opening as the session says from the start.
-    link.setSyncSend(sendFlag());
+    if (m_actions) {
+        m_actions->filterOpeningDump(sendFlag());
+    }
     connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
     connect(&link, &MixerConnect::sessionBegan, this, [this, &engines](quint64, bool simulated) {
         // A mixer runs the effects engines it reports, never the simulation's (nor those of a
@@ -92,6 +100,14 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
     });
     connect(&link, &MixerConnect::delivered, this, &MixerSession::onDelivered);
     connect(&link, &MixerConnect::mixerBack, this, [this](qint64 absentMs) { m_absentMs = absentMs; });
+}
+
+void MixerSession::setOfflineTime(int ms)
+{
+    m_offlineTime.setInterval(ms);
+    if (m_link) {
+        m_link->setBackLateAfter(ms);
+    }
 }
 
 SessionOpening MixerSession::opening() const
@@ -122,6 +138,7 @@ SessionDirection MixerSession::direction() const
         return SessionDirection::Sent;
     case State::Received:
     case State::StandsInReceived:
+    case State::StandsInReceiving:
         return SessionDirection::Received;
     default:
         return SessionDirection::NotAsked;
@@ -160,11 +177,19 @@ void MixerSession::enter(State next)
     const SessionDirection direction = this->direction();
     const SessionOpening opening = this->opening();
     m_state = next;
+    // An opening begins anew what the session has for the mixer; one that compares reads it.
+    if (kindOf(next) == Kind::Opens && next != State::OpensComparing) {
+        m_had.clear();
+        m_hadWhenGone.clear();
+    }
+    if (next != State::OpensComparing) {
+        m_untaken.clear();
+    }
     if (!standsIn()) {
         m_offlineTime.stop();
     }
-    if (m_link) {
-        m_link->setSyncSend(sendFlag());
+    if (m_actions) {
+        m_actions->filterOpeningDump(sendFlag());
     }
     emit stateChanged(next);
     if (this->direction() != direction) {
@@ -189,6 +214,9 @@ void MixerSession::answer(SessionDirection direction)
 {
     if (direction != SessionDirection::NotAsked) {
         enter(ofKind(answeredKind(), direction));
+    }
+    if (direction == SessionDirection::Received && m_actions) {
+        m_actions->takeMixerSettings();
     }
 }
 
@@ -272,6 +300,7 @@ void MixerSession::standIn()
         static constexpr State StandingIn[] = {State::StandsInAsking, State::StandsInSending,
                                                State::StandsInSent, State::StandsInReceived};
         enter(StandingIn[int(m_state) - int(State::Asking)]);
+        m_hadWhenGone = m_had;
         m_offlineTime.start();
     }
 }
@@ -296,7 +325,12 @@ void MixerSession::mixerConfirmed()
         break;
     case State::StandsInSent:
     case State::StandsInReceived:
-        // It runs what it was sent, or what was taken from it.
+        // It runs what it was sent, or what was taken from it, unless it lost it meanwhile (a
+        // restart): its opening tells.
+        enter(State::OpensComparing);
+        break;
+    case State::StandsInReceiving:
+        // Its settings are taken, as the user answered.
         enter(State::Received);
         break;
     default:
@@ -307,10 +341,64 @@ void MixerSession::mixerConfirmed()
 void MixerSession::openingOver()
 {
     if (m_state == State::OpensAsking) {
+        // Asked until answered: again at the opening of a mixer back while the question was open,
+        // whether it stayed on screen or not.
         enter(State::Asking);
+        if (m_actions) {
+            m_actions->askSendOrReceive();
+        }
+    } else if (m_state == State::OpensSending) {
+        // The Send's answer, and its end, move the session on.
+        if (m_actions) {
+            m_actions->sendSystem();
+        }
     } else if (m_state == State::OpensReceiving || m_state == State::OpensNew) {
         enter(State::Received);
+    } else if (m_state == State::OpensComparing) {
+        // The mixer holds what it had: it goes on, and what it reported is taken, in its order.
+        const std::vector<Untaken> untaken = std::exchange(m_untaken, {});
+        enter(State::Received);
+        for (const Untaken& report : untaken) {
+            m_had.insert(report.path, report.value);
+            report.take();
+        }
     }
+}
+
+void MixerSession::tookValue(const QByteArray& path, const QByteArray& value)
+{
+    m_had.insert(path, value);
+    // The echo of a line of ours comes after what the mixer reported before it read it.
+    if (m_state == State::OpensComparing) {
+        m_untaken.erase(std::remove_if(m_untaken.begin(), m_untaken.end(),
+                                       [&path](const Untaken& report) { return report.path == path; }),
+                        m_untaken.end());
+    }
+}
+
+void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& value,
+                                   const std::function<void()>& take)
+{
+    if (m_state != State::OpensComparing) {
+        return;
+    }
+    const auto held = m_had.constFind(path);
+    if (held != m_had.constEnd() && EchoRule::sameValue(*held, value)) {
+        return;
+    }
+    const auto whenGone = m_hadWhenGone.constFind(path);
+    if ((held == m_had.constEnd() && whenGone == m_hadWhenGone.constEnd()) ||
+        (whenGone != m_hadWhenGone.constEnd() && EchoRule::sameValue(*whenGone, value))) {
+        m_untaken.push_back({path, value, take});
+        return;
+    }
+    const QByteArray had = held != m_had.constEnd() ? *held : *whenGone;
+    qCInfo(lcMixer).noquote() << QStringLiteral(
+                                     "The mixer back reports %1 as %2, where the session had %3: it lost the "
+                                     "system, and is asked \"Send or Receive?\"")
+                                     .arg(QString::fromUtf8(path), QString::fromUtf8(value),
+                                          QString::fromUtf8(had));
+    enter(State::OpensAsking);
 }
 
 bool MixerSession::askValuesAgain()

@@ -6,19 +6,27 @@
 #include "Model/mixer/SessionEvent.h"
 #include "Model/mixer/SessionOpening.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace Nestra {
 
 class EffectsEngines;
+class ISessionActions;
 class MixerConnect;
 
 // The application's session with the mixer as the mixer's models are told of it, and every
 // decision about it. It takes the events (the link's announcements, the user's answer, a Load,
 // the list's and the wizard's choices) and decides in one state what the next opening does
 // (shown by the list of systems as its sync action, and told to the link as its send flag),
-// which way the settings go, and whether a mixer back after a drop continues its session. It
+// which way the settings go, and whether a mixer back after a drop continues its session; what
+// a decision starts (the system sent, the user asked, the mixer's settings taken, the opening's
+// dump filtered) it hands to its actions (ISessionActions), where it decides it. It
 // also keeps the I/O devices held until the direction is known, and how the system files stand
 // with the commands a Load or a Send handed to the link and the echoes the link hands back.
 // The mixer model owns the one a run has (a list of systems without a mixer model keeps its own);
@@ -40,6 +48,11 @@ public:
         OpensSending,
         OpensReceiving,
         OpensNew,
+        // The opening of a mixer back within the offline time whose session had the system sent
+        // or the mixer's settings taken: what it reports is compared with what the session had for
+        // it, and taken by none. At its end it goes on as received, unless a value it reported was
+        // neither what the models hold nor what it had when it went: then it is asked.
+        OpensComparing,
         // A mixer's session runs: its question is open; a Send (or a Load) was made for it and
         // the mixer has not shown yet that it has read it all; it has; its settings were taken.
         Asking,
@@ -53,6 +66,9 @@ public:
         StandsInSending,
         StandsInSent,
         StandsInReceived,
+        // The user answered Receive while the simulation stood in: back within the offline time
+        // the mixer's settings are taken.
+        StandsInReceiving,
     };
     Q_ENUM(State)
     // The three kinds of state: the Opens states, the running ones, and those the simulation
@@ -99,8 +115,11 @@ public:
     // that they meet the session's decisions; the link is told of every change of the send flag
     // from now on. A connection's mixer reports its own effects engines: the simulation's go.
     void follow(MixerConnect& link, EffectsEngines& engines);
-    // How long a mixer that dropped off counts as the same session (the link's timings').
-    void setOfflineTime(int ms) { m_offlineTime.setInterval(ms); }
+    // Who carries out what the session starts (the mixer model); none: nothing is started.
+    void setActions(ISessionActions* actions) { m_actions = actions; }
+    // How long a mixer that dropped off counts as the same session (the link's timings'): the
+    // link is told, so that a mixer back later is read as one asked, however busy this thread.
+    void setOfflineTime(int ms);
 
     State state() const { return m_state; }
     // What the next opening does: for a running session, what the opening of the mixer back
@@ -125,7 +144,8 @@ public:
     // mixer is still to be told which way the settings go by an opening that asks (or sends).
     bool takesReports() const override
     {
-        return simulated() || direction() != SessionDirection::NotAsked || !sendFlag();
+        return m_state != State::OpensComparing &&
+               (simulated() || direction() != SessionDirection::NotAsked || !sendFlag());
     }
     // Has a running session's mixer report every value again; false while one such ask (here or
     // a Receive's) is still to be read by the mixer.
@@ -133,6 +153,9 @@ public:
     // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
     // made until it has shown it read it.
     void valuesAsked();
+    void tookValue(const QByteArray& path, const QByteArray& value) override;
+    void reportedUntaken(const QByteArray& path, const QByteArray& value,
+                         const std::function<void()>& take) override;
 
     // The user's answer to "Send or Receive?": the session goes that way (the one running, or
     // the one the simulation stands in for, or the next one).
@@ -201,6 +224,7 @@ private:
     Kind answeredKind() const;
 
     MixerConnect* m_link = nullptr;
+    ISessionActions* m_actions = nullptr;
     State m_state = State::OpensReceiving;
     // The mixer remembered from the last run may still be connected by the models.
     bool m_rememberedDue = true;
@@ -217,6 +241,20 @@ private:
     // or for none in this session.
     quint64 m_valuesAsked = 0;
     HeldDeviceReports m_heldDevices;
+    // What the session had for the mixer, by path, as the lines write it: every value the models
+    // took since the opening (an echo of ours, the mixer's report, the simulation's), and what
+    // they had when the mixer went.
+    QHash<QByteArray, QByteArray> m_had;
+    QHash<QByteArray, QByteArray> m_hadWhenGone;
+    // What a comparing opening's mixer reported that the models hold not (what it had when it
+    // went, a control the session had nothing for), in its order: taken once the mixer goes on.
+    struct Untaken
+    {
+        QByteArray path;
+        QByteArray value;
+        std::function<void()> take;
+    };
+    std::vector<Untaken> m_untaken;
     SystemWrites m_systemWrites = SystemWrites::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
     quint64 m_echoMark = 0;

@@ -1,0 +1,154 @@
+// A desk back within the offline time, end to end: the whole application, started as the product
+// starts on a virtual X server in a data folder of its own, on a first run. The fake mixer (an
+// eight-input mixer holding singers on inputs 1 and 4, input 1 at a level of its own) listens on
+// 127.0.143.44 and answers the mixer discovery there. The run creates the first system, receives
+// the mixer into a new system, "Desk", and then
+//  - has the mixer drop off and come back with what it had: it goes on, unasked, and the top bar
+//    reads "Go Offline" (desk-restart-back.png);
+//  - has it drop off again while the user moves input 1's fader and mutes input 4, and restart
+//    meanwhile, as after a power blip: back, it holds none of Desk and a level of its own on
+//    input 1. "Send or Receive?" is asked; until the answer the strips keep Desk with the user's
+//    changes and nothing is sent to the mixer (desk-restart-question.png);
+//  - presses the question's Send and Confirm: the mixer holds the strips' values
+//    (desk-restart-sent.png).
+// The pictures go into the folder OMBREL_SCREENSHOT_DIR names; the exit status is the number of
+// failed checks.
+
+#include "AnsweringMixer.h"
+#include "ApplicationRun.h"
+#include "FakeMixer.h"
+#include "FakeMixerPresets.h"
+#include "MixerSystemsRun.h"
+#include "Model/mixer/MixerChModel.h"
+#include "TestEnvironment.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace {
+
+const char* const MixerAddress = "127.0.143.44";
+// Input 1's level on the desk, the user's move while it is away, and its own after its restart.
+const QByteArray DesksLevel = "0.5";
+const QByteArray UsersLevel = "0.3";
+const QByteArray RestartedLevel = "0.9";
+
+class DeskRestartRun : public MixerSystemsRun
+{
+public:
+    DeskRestartRun(QQuickWindow* window, Nestra::MixerModel* model, Nestra::LobbySystemListModel* systems,
+                   FakeMixer& fake)
+        : MixerSystemsRun(window, "desk-restart", model, systems, fake)
+    {}
+
+    void run()
+    {
+        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
+            return;
+        }
+        createFirstSystem(QStringLiteral("Studio"), 1);
+        closeGuidance();
+        if (!reached(receiveTheRivoAInto(QStringLiteral("Desk")))) {
+            return;
+        }
+        waitFor([this] { return level() == DesksLevel; }, 15000);
+        check(level() == DesksLevel, "received: input 1 shows the desk's level");
+        QSignalSpy asked(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
+
+        // Back with what it had: it goes on as it is.
+        if (!reached(awayAndBack(false, [&] { return true; }))) {
+            return;
+        }
+        check(asked.isEmpty() && !isOpened("sendReceivePrompt"), "back as it was: nothing is asked");
+        check(level() == DesksLevel && m_fake.held("i.0.mix") == DesksLevel,
+              "back as it was: input 1 is the desk's on the screen and on the desk");
+        shootAs(QStringLiteral("desk-restart-back"));
+
+        // Restarted while away, the user's changes made meanwhile: asked, nothing taken or sent.
+        const int connection = m_fake.connectionCount() + 1;
+        if (!reached(awayAndBack(true, [&] { return !asked.isEmpty() && isOpened("sendReceivePrompt"); }))) {
+            return;
+        }
+        settle();
+        check(isOpened("sendReceivePrompt"), "restarted: \"Send or Receive?\" is asked");
+        check(level() == UsersLevel && m_model->channelAt(3)->mute(),
+              "restarted: the strips keep the user's changes, nothing of the desk's");
+        check(m_fake.held("i.0.mix") == RestartedLevel && m_fake.held("i.3.mute").isNull() &&
+                  m_fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^"}, connection).isEmpty(),
+              "restarted: nothing is sent to the desk before the answer");
+        shootAs(QStringLiteral("desk-restart-question"));
+
+        // Send and Confirm: the desk runs what the strips show.
+        QSignalSpy sent(m_model, &Nestra::MixerModel::dataSent);
+        pressSendOnTheQuestion();
+        const auto deskRunsTheStrips = [&] {
+            return !sent.isEmpty() && !busy() && m_fake.held("i.0.mix") == UsersLevel &&
+                   m_fake.held("i.3.mute") == "1";
+        };
+        waitFor(deskRunsTheStrips, 15000);
+        check(!isOpened("sendReceivePrompt") && deskRunsTheStrips(),
+              "send: the desk holds input 1's level and input 4's mute as the strips show them");
+        check(level() == UsersLevel && m_model->channelAt(3)->mute(), "send: the strips are as they were");
+        closeGuidance();
+        settle();
+        shootAs(QStringLiteral("desk-restart-sent"));
+    }
+
+private:
+    QByteArray level() const { return QByteArray::number(m_model->channelAt(0)->gain()); }
+
+    // The desk goes off the network and comes back within the offline time; meanwhile, with
+    // restarted, the user moves input 1 and mutes input 4 and the desk restarts. True once its
+    // opening is over and over says so.
+    bool awayAndBack(bool restarted, const std::function<bool()>& over)
+    {
+        const int before = m_fake.connectionCount();
+        m_fake.goAway();
+        waitFor([this] { return m_model->inOfflineMode() && m_model->session().simulated(); }, 30000);
+        check(m_model->inOfflineMode(), "away: the simulation stands in for the desk gone");
+        if (restarted) {
+            m_model->channelAt(0)->setGain(UsersLevel.toDouble());
+            m_model->channelAt(3)->setMute(true);
+            m_fake.restart();
+            m_fake.send("SETD^i.0.mix^" + RestartedLevel + '\n');
+        }
+        QSignalSpy openings(m_model, &Nestra::MixerModel::allCommandsReceived);
+        m_fake.comeBack();
+        const auto back = [&] {
+            return m_fake.back() && m_fake.connectionCount() > before && m_fake.clientConnected() &&
+                   !m_model->inOfflineMode() && !openings.isEmpty() && !busy() && over();
+        };
+        waitFor(back, 30000);
+        check(back(), "return: the desk is back and its opening is over");
+        return back();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    return runWholeApplication(
+        argc, argv, QStringLiteral("desk-restart-run"), RunNetworking::Quiet,
+        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            return withAnsweringMixer(
+                "desk-restart", MixerAddress, "rivoa", "FAKE-4344", 0,
+                [&](FakeMixer& fake) {
+                    DeskRestartRun run(
+                        &window, sceneObject<Nestra::MixerModel>(engine, "mixerModel"),
+                        sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"), fake);
+                    run.run();
+                    return run.finish(log);
+                },
+                [](FakeMixer& fake) {
+                    answerPresetRequests(fake);
+                    fake.send("SETS^i.0.instrument^Vocal:Male\n"
+                              "SETS^i.3.instrument^Vocal:Male\n"
+                              "SETD^i.0.mix^" +
+                              DesksLevel + '\n');
+                });
+        });
+}
