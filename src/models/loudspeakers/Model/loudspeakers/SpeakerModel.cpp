@@ -7,6 +7,7 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "sarn/core/InternalAddress.h"
@@ -170,7 +171,7 @@ DeviceSV* makeProxy(const Binding& binding, QObject* parent)
     // The two input gains only show what the loudspeaker reports.
     if (binding.parameter == SpeakerModel::In1Gain || binding.parameter == SpeakerModel::In2Gain) {
         const Sarn::OstString path(binding.path);
-        return new RealDeviceSV(path, QString::fromStdString(SVLookup::split_fname(path)), false, parent);
+        return new RealDeviceSV(path, QString::fromStdString(DevicePaths::split_fname(path)), false, parent);
     }
     switch (binding.kind) {
     case Kind::Switch:
