@@ -82,7 +82,7 @@ protected:
         m_analytics->delivery()->setPostTimeout(300);
     }
 
-    const QList<AppAnalytics::Private::QueuedHit>& queue() const { return m_analytics->delivery()->queue(); }
+    const QList<AppAnalyticsPrivate::QueuedHit>& queue() const { return m_analytics->delivery()->queue(); }
     QUrlQuery lastHit() const { return queue().isEmpty() ? QUrlQuery() : queue().last().query; }
 
     QString queueFile() const { return m_analytics->delivery()->queueFilePath(); }

@@ -3,7 +3,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "Model/parameters/SVLookup.h"
+#include "Model/parameters/DevicePaths.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/streams/SarnException.h"
 
@@ -57,25 +57,25 @@ TEST_F(DeviceBuilderTest, RealisesTheNamedDesignWithTheLoadedFactory)
     const std::unique_ptr<Sarn::Device> sub =
         m_builder->CreateNewDevice(0, Sarn::OstString("Sub"), Subwoofer);
     EXPECT_EQ(&sub->getDeviceAbstractionFactory(), &m_information->factory());
-    EXPECT_NE(Nestra::SVLookup::ostObject(sub.get(), "\\\\Node\\Output Gain"), nullptr);
-    EXPECT_EQ(Nestra::SVLookup::ostObject(sub.get(), "\\\\Node\\Crossover"), nullptr);
-    EXPECT_NE(Nestra::SVLookup::ostObject(m_device.get(), "\\\\Node\\Crossover"), nullptr);
+    EXPECT_NE(Nestra::DevicePaths::ostObject(sub.get(), "\\\\Node\\Output Gain"), nullptr);
+    EXPECT_EQ(Nestra::DevicePaths::ostObject(sub.get(), "\\\\Node\\Crossover"), nullptr);
+    EXPECT_NE(Nestra::DevicePaths::ostObject(m_device.get(), "\\\\Node\\Crossover"), nullptr);
 }
 
 TEST_F(DeviceBuilderTest, ANameNoDesignHasBuildsNothingButStillAnnouncesTheValues)
 {
-    Sarn::OstObject* gain = Nestra::SVLookup::ostObject(m_device.get(), "\\\\Node\\Output Gain");
+    Sarn::OstObject* gain = Nestra::DevicePaths::ostObject(m_device.get(), "\\\\Node\\Output Gain");
     ASSERT_NE(gain, nullptr);
     Announcements announcements;
     gain->addCallback(&announcements);
 
     m_builder->SetupDevice(*m_device, Sarn::OstString("My Velk TarnX9"));
     EXPECT_GT(announcements.count, 0);
-    EXPECT_EQ(Nestra::SVLookup::ostObject(m_device.get(), "\\\\Node\\Output Gain"), gain);
+    EXPECT_EQ(Nestra::DevicePaths::ostObject(m_device.get(), "\\\\Node\\Output Gain"), gain);
 
     const std::unique_ptr<Sarn::Device> empty =
         m_builder->CreateNewDevice(0, Sarn::OstString(), Sarn::OstString("my velk tarnf1"));
-    EXPECT_EQ(Nestra::SVLookup::ostObject(empty.get(), "\\\\Node\\Output Gain"), nullptr);
+    EXPECT_EQ(Nestra::DevicePaths::ostObject(empty.get(), "\\\\Node\\Output Gain"), nullptr);
 }
 
 TEST_F(DeviceBuilderTest, BeforeTheDefinitionsAreLoadedDevicesGetNoFactory)

@@ -4,6 +4,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
 #include "sarn/streams/SarnException.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace LoudspeakerPaths;
+using Nestra::DevicePaths;
 using Nestra::DeviceSV;
 using Nestra::SVLookup;
 
@@ -62,34 +64,34 @@ TEST(SVLookupPaths, SplitsPathsAndFindsTheProcessingObject)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(SVLookup::split_fname(c.path), c.name);
-        EXPECT_EQ(SVLookup::split_fpath(c.path), c.folder);
-        EXPECT_EQ(SVLookup::POPath(c.path), c.object);
+        EXPECT_EQ(DevicePaths::split_fname(c.path), c.name);
+        EXPECT_EQ(DevicePaths::split_fpath(c.path), c.folder);
+        EXPECT_EQ(DevicePaths::POPath(c.path), c.object);
     }
 }
 
 TEST_F(SVLookupTest, ResolvesObjectsAndVariablesByConsolePath)
 {
-    Sarn::OstObject* peq = SVLookup::ostObject(m_device.get(), "\\\\Node\\Peq");
+    Sarn::OstObject* peq = DevicePaths::ostObject(m_device.get(), "\\\\Node\\Peq");
     ASSERT_NE(peq, nullptr);
     EXPECT_EQ(peq->getName(), Sarn::OstString("Peq"));
-    EXPECT_EQ(SVLookup::getSVAddress(m_device.get(), Sarn::OstString(Bypass)),
+    EXPECT_EQ(DevicePaths::getSVAddress(m_device.get(), Sarn::OstString(Bypass)),
               SV(*m_device, Bypass).getLocalSVAddress());
 
     // Paths the console does not know give nothing.
-    EXPECT_EQ(SVLookup::ostObject(m_device.get(), "\\\\Node\\Nothing"), nullptr);
-    EXPECT_EQ(SVLookup::getSVAddress(m_device.get(), Sarn::OstString("\\\\Node\\Peq\\SV\\Nothing")),
+    EXPECT_EQ(DevicePaths::ostObject(m_device.get(), "\\\\Node\\Nothing"), nullptr);
+    EXPECT_EQ(DevicePaths::getSVAddress(m_device.get(), Sarn::OstString("\\\\Node\\Peq\\SV\\Nothing")),
               Sarn::LocalSVAddress());
-    EXPECT_EQ(SVLookup::ostObject(nullptr, "\\\\Node\\Peq"), nullptr);
+    EXPECT_EQ(DevicePaths::ostObject(nullptr, "\\\\Node\\Peq"), nullptr);
 
     // A path of the other kind is an error that names it.
     try {
-        SVLookup::ostObject(m_device.get(), Bypass);
+        DevicePaths::ostObject(m_device.get(), Bypass);
         ADD_FAILURE() << "nothing thrown";
     } catch (const Sarn::SarnException& error) {
         EXPECT_NE(std::string(error.what()).find(Bypass), std::string::npos) << error.what();
     }
-    EXPECT_THROW(SVLookup::getSVAddress(m_device.get(), Sarn::OstString("\\\\Node\\Peq")),
+    EXPECT_THROW(DevicePaths::getSVAddress(m_device.get(), Sarn::OstString("\\\\Node\\Peq")),
                  Sarn::SarnException);
 }
 

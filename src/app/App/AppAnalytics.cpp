@@ -2,7 +2,6 @@
 
 #include "App/AppAnalyticsPrivate.h"
 #include "Configuration.h"
-#include "Locations.h"
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "PrivateSettingsFile.h"
 #include "SettingsStoreReader.h"
@@ -85,7 +84,10 @@ AppAnalytics* AppAnalytics::getInstance(QObject* parent)
 
 AppAnalytics::AppAnalytics(QObject* parent)
     : QObject(parent)
-    , m_d(new Private(this))
+    , m_d(new AppAnalyticsPrivate({[this] { return m_isAnalyticsAllowed; },
+                                   [this](const QString& error) { setFileError(error); },
+                                   [this](bool sending) { emit isSendingChanged(sending); }},
+                                  this))
 {
     connect(Nestra::DiscoveredDeviceListModel::instance(QCoreApplication::instance()),
             &Nestra::DiscoveredDeviceListModel::mixerListChanged, this, &AppAnalytics::sendUniqueMixerEvents);
@@ -95,7 +97,7 @@ AppAnalytics::AppAnalytics(QObject* parent)
         const QString path = listPath(name);
         QString error;
         if (!path.isEmpty()) {
-            *list = Private::readArrayFile(path, &error);
+            *list = AppAnalyticsPrivate::readArrayFile(path, &error);
         }
         if (!error.isEmpty()) {
             qWarning().noquote() << error;
@@ -119,7 +121,8 @@ AppAnalytics::~AppAnalytics()
           std::pair(&m_reportedSpeakers, SpeakersFile)}) {
         const QString path = listPath(name);
         QString error;
-        if (!path.isEmpty() && !list->isEmpty() && !Private::writeArrayFile(path, *list, &error)) {
+        if (!path.isEmpty() && !list->isEmpty() &&
+            !AppAnalyticsPrivate::writeArrayFile(path, *list, &error)) {
             qWarning().noquote() << error;
         }
     }
@@ -129,8 +132,7 @@ AppAnalytics::~AppAnalytics()
 
 QString AppAnalytics::dataFolder()
 {
-    return g_genericDataLocation.isEmpty() ? QString()
-                                           : g_genericDataLocation + QStringLiteral("/appanalytics/");
+    return AppAnalyticsPrivate::dataFolder();
 }
 
 QString AppAnalytics::viewportSize() const

@@ -10,12 +10,13 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class AppAnalyticsPrivate;
 class QNetworkAccessManager;
 
 // Usage statistics as hits of the Measurement Protocol (version 1): screen views, events and
 // exceptions that the scene and the models report, one event per newly seen loudspeaker, mixer
 // and mixer I/O device, one platform event per settings store and a keep-alive event every
-// ten minutes while nothing else waits. The delivery part (AppAnalytics::Private) queues,
+// ten minutes while nothing else waits. The delivery part (AppAnalyticsPrivate) queues,
 // posts and saves the hits.
 //
 // The user may switch reporting off ("AppAnalytics-Enabled" in the application's settings
@@ -40,8 +41,6 @@ class AppAnalytics : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString fileError READ fileError NOTIFY fileErrorChanged)
 
 public:
-    class Private;
-
     // Keys in the application's settings store.
     static const QString EnabledKey;  // "AppAnalytics-Enabled"
     static const QString PlatformKey; // "AppAnalytics-OS"
@@ -81,7 +80,7 @@ public:
     void componentComplete() override;
 
     // The delivery part with the hit queue.
-    Private* delivery() const { return m_d; }
+    AppAnalyticsPrivate* delivery() const { return m_d; }
 
 public slots:
     void sendScreenView(const QString& screenName, const QVariantMap& customValues = QVariantMap());
@@ -120,7 +119,7 @@ signals:
 private:
     void setFileError(const QString& error);
 
-    Private* m_d;
+    AppAnalyticsPrivate* m_d;
     QJsonArray m_reportedDevices;
     QJsonArray m_reportedMixers;
     QJsonArray m_reportedSpeakers;

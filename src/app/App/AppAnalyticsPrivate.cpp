@@ -1,6 +1,7 @@
 #include "App/AppAnalyticsPrivate.h"
 
 #include "Configuration.h"
+#include "Locations.h"
 #include "Model/JsonDocumentReader.h"
 #include "PrivateSettingsFile.h"
 #include "SettingsStoreReader.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -70,11 +72,11 @@ QByteArray formBody(const QUrlQuery& query)
 
 } // namespace
 
-std::mutex AppAnalytics::Private::s_fileMutex;
+std::mutex AppAnalyticsPrivate::s_fileMutex;
 
-AppAnalytics::Private::Private(AppAnalytics* owner)
-    : QObject(owner)
-    , m_owner(owner)
+AppAnalyticsPrivate::AppAnalyticsPrivate(Owner owner, QObject* parent)
+    : QObject(parent)
+    , m_owner(std::move(owner))
     , m_request(QUrl(Nestra::Configuration::analyticsUrl()))
     , m_appName(QString::fromLatin1(Nestra::Configuration::ApplicationName))
     , m_appVersion(QString::fromLatin1(Nestra::Configuration::ApplicationVersion))
@@ -96,25 +98,26 @@ AppAnalytics::Private::Private(AppAnalytics* owner)
                         QStringLiteral("application/x-www-form-urlencoded"));
     m_request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
 
-    connect(this, &Private::postNextMessage, this, &Private::postMessage, Qt::DirectConnection);
-    connect(&m_sendTimer, &QTimer::timeout, this, &Private::postMessage);
+    connect(this, &AppAnalyticsPrivate::postNextMessage, this, &AppAnalyticsPrivate::postMessage,
+            Qt::DirectConnection);
+    connect(&m_sendTimer, &QTimer::timeout, this, &AppAnalyticsPrivate::postMessage);
     m_sendTimer.start(InitialSendIntervalMs);
     m_postTimeout.setSingleShot(true);
     m_postTimeout.setInterval(DefaultPostTimeoutMs);
-    connect(&m_postTimeout, &QTimer::timeout, this, &Private::abandonPost);
+    connect(&m_postTimeout, &QTimer::timeout, this, &AppAnalyticsPrivate::abandonPost);
     m_queue.reserve(MaxQueuedHits);
 
-    const QString folder = AppAnalytics::dataFolder();
+    const QString folder = dataFolder();
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
     }
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                &Private::onApplicationStateChanged);
+                &AppAnalyticsPrivate::onApplicationStateChanged);
     }
 }
 
-AppAnalytics::Private::~Private()
+AppAnalyticsPrivate::~AppAnalyticsPrivate()
 {
     if (m_reply) {
         m_reply->disconnect(this);
@@ -124,13 +127,19 @@ AppAnalytics::Private::~Private()
     writeAnalyticsDataToFile();
 }
 
-QString AppAnalytics::Private::userAgent() const
+QString AppAnalyticsPrivate::dataFolder()
+{
+    return g_genericDataLocation.isEmpty() ? QString()
+                                           : g_genericDataLocation + QStringLiteral("/appanalytics/");
+}
+
+QString AppAnalyticsPrivate::userAgent() const
 {
     return QStringLiteral("%1/%2 (%3; %4) AppAnalytics/1.0 (Qt/%5)")
         .arg(m_appName, m_appVersion, systemInformation(), QLocale::system().name(), QStringLiteral("5.9.1"));
 }
 
-QUrlQuery AppAnalytics::Private::buildStandardPostQuery(const QString& hitType) const
+QUrlQuery AppAnalyticsPrivate::buildStandardPostQuery(const QString& hitType) const
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("v"), QStringLiteral("1"));
@@ -146,9 +155,9 @@ QUrlQuery AppAnalytics::Private::buildStandardPostQuery(const QString& hitType) 
     return query;
 }
 
-void AppAnalytics::Private::enqueQueryWithCurrentTime(const QUrlQuery& query)
+void AppAnalyticsPrivate::enqueQueryWithCurrentTime(const QUrlQuery& query)
 {
-    if (!m_owner->isAnalyticsAllowed()) {
+    if (!m_owner.isAnalyticsAllowed()) {
         return;
     }
     while (m_queue.size() >= MaxQueuedHits) {
@@ -157,7 +166,7 @@ void AppAnalytics::Private::enqueQueryWithCurrentTime(const QUrlQuery& query)
     m_queue.append({query, QDateTime::currentDateTime()});
 }
 
-void AppAnalytics::Private::setUserID(const QString& userId)
+void AppAnalyticsPrivate::setUserID(const QString& userId)
 {
     Nestra::PrivateSettingsFile store(Nestra::PrivateSettingsFile::applicationStore());
     store.setValue(UserIdKey, userId);
@@ -167,12 +176,12 @@ void AppAnalytics::Private::setUserID(const QString& userId)
     reportFileError(store.errorString());
 }
 
-void AppAnalytics::Private::reportFileError(const QString& error)
+void AppAnalyticsPrivate::reportFileError(const QString& error)
 {
-    m_owner->setFileError(error);
+    m_owner.setFileError(error);
 }
 
-void AppAnalytics::Private::setSendInterval(int intervalMs)
+void AppAnalyticsPrivate::setSendInterval(int intervalMs)
 {
     const bool active = m_sendTimer.isActive();
     m_sendTimer.setInterval(intervalMs);
@@ -181,17 +190,17 @@ void AppAnalytics::Private::setSendInterval(int intervalMs)
     }
 }
 
-void AppAnalytics::Private::setSending(bool sending)
+void AppAnalyticsPrivate::setSending(bool sending)
 {
     if (sending != m_sending) {
         m_sending = sending;
-        emit m_owner->isSendingChanged(sending);
+        m_owner.isSendingChanged(sending);
     }
 }
 
-void AppAnalytics::Private::postMessage()
+void AppAnalyticsPrivate::postMessage()
 {
-    if (!m_owner->isAnalyticsAllowed() || m_reply) {
+    if (!m_owner.isAnalyticsAllowed() || m_reply) {
         return;
     }
     if (m_queue.isEmpty()) {
@@ -214,11 +223,11 @@ void AppAnalytics::Private::postMessage()
         m_manager = new QNetworkAccessManager(this);
     }
     m_reply = m_manager->post(m_request, body);
-    connect(m_reply, &QNetworkReply::finished, this, &Private::postMessageFinished);
+    connect(m_reply, &QNetworkReply::finished, this, &AppAnalyticsPrivate::postMessageFinished);
     m_postTimeout.start();
 }
 
-void AppAnalytics::Private::abandonPost()
+void AppAnalyticsPrivate::abandonPost()
 {
     if (m_reply) {
         // The reply reports itself finished without a status: a failed post.
@@ -226,7 +235,7 @@ void AppAnalytics::Private::abandonPost()
     }
 }
 
-void AppAnalytics::Private::postMessageFinished()
+void AppAnalyticsPrivate::postMessageFinished()
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply) {
@@ -255,13 +264,13 @@ void AppAnalytics::Private::postMessageFinished()
     emit postNextMessage();
 }
 
-QString AppAnalytics::Private::queueFilePath() const
+QString AppAnalyticsPrivate::queueFilePath() const
 {
-    const QString folder = AppAnalytics::dataFolder();
+    const QString folder = dataFolder();
     return folder.isEmpty() ? QString() : folder + QueueFileName;
 }
 
-void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state)
+void AppAnalyticsPrivate::onApplicationStateChanged(Qt::ApplicationState state)
 {
     if (state == Qt::ApplicationActive) {
         restoreSavedHits();
@@ -270,7 +279,7 @@ void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state
     }
 }
 
-QJsonArray AppAnalytics::Private::readArrayFile(const QString& path, QString* error)
+QJsonArray AppAnalyticsPrivate::readArrayFile(const QString& path, QString* error)
 {
     const Ombrel::PlainFileReader::Result file =
         Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), ListMaxSize);
@@ -296,7 +305,7 @@ QJsonArray AppAnalytics::Private::readArrayFile(const QString& path, QString* er
     return {};
 }
 
-bool AppAnalytics::Private::writeArrayFile(const QString& path, const QJsonArray& array, QString* error)
+bool AppAnalyticsPrivate::writeArrayFile(const QString& path, const QJsonArray& array, QString* error)
 {
     std::string message;
     if (Ombrel::AtomicFileWriter::writeFile(
@@ -309,7 +318,7 @@ bool AppAnalytics::Private::writeArrayFile(const QString& path, const QJsonArray
     return false;
 }
 
-void AppAnalytics::Private::restoreSavedHits()
+void AppAnalyticsPrivate::restoreSavedHits()
 {
     const QString path = queueFilePath();
     if (path.isEmpty()) {
@@ -338,19 +347,19 @@ void AppAnalytics::Private::restoreSavedHits()
     if (kept) {
         return;
     }
-    if (m_owner->isAnalyticsAllowed()) {
+    if (m_owner.isAnalyticsAllowed()) {
         enqueueAnalyticsDataFromJsonArray();
     }
     m_savedHits = QJsonArray();
 }
 
-bool AppAnalytics::Private::writeAnalyticsDataToFile()
+bool AppAnalyticsPrivate::writeAnalyticsDataToFile()
 {
     if (m_queue.isEmpty()) {
         return true;
     }
     const QString path = queueFilePath();
-    if (m_owner->isAnalyticsAllowed() && !path.isEmpty()) {
+    if (m_owner.isAnalyticsAllowed() && !path.isEmpty()) {
         QJsonArray saved = m_savedHits;
         for (const QueuedHit& hit : qAsConst(m_queue)) {
             saved.append(QJsonObject{{QStringLiteral("url"), hit.query.toString()},
@@ -374,7 +383,7 @@ bool AppAnalytics::Private::writeAnalyticsDataToFile()
     return true;
 }
 
-void AppAnalytics::Private::enqueueAnalyticsDataFromJsonArray()
+void AppAnalyticsPrivate::enqueueAnalyticsDataFromJsonArray()
 {
     for (const QJsonValue& value : qAsConst(m_savedHits)) {
         const QJsonObject hit = value.toObject();
@@ -388,7 +397,7 @@ void AppAnalytics::Private::enqueueAnalyticsDataFromJsonArray()
     }
 }
 
-void AppAnalytics::Private::discardHits()
+void AppAnalyticsPrivate::discardHits()
 {
     m_queue.clear();
     m_savedHits = QJsonArray();

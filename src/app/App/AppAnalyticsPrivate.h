@@ -1,7 +1,5 @@
 #pragma once
 
-#include "App/AppAnalytics.h"
-
 #include <QDateTime>
 #include <QJsonArray>
 #include <QList>
@@ -11,8 +9,10 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <functional>
 #include <mutex>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // The delivery side of the usage statistics: the values every hit carries, the bounded hit
@@ -27,7 +27,7 @@ class QNetworkReply;
 // whenever the application becomes active again. Hits stay in memory until a save succeeded;
 // hits read back from a file that cannot be removed stay in the file (and out of the queue), so
 // they are neither sent twice nor lost.
-class AppAnalytics::Private : public QObject
+class AppAnalyticsPrivate : public QObject
 {
     Q_OBJECT
 
@@ -42,9 +42,24 @@ public:
     static constexpr int InitialSendIntervalMs = 20000;
     static constexpr int DefaultPostTimeoutMs = 30000;
 
-    explicit Private(AppAnalytics* owner);
+    // What the delivery asks of the service that holds it: whether reporting is on, the
+    // failure of a file (or an empty text when a write works again) and each change of
+    // whether a post is under way.
+    struct Owner
+    {
+        std::function<bool()> isAnalyticsAllowed;
+        std::function<void(const QString&)> setFileError;
+        std::function<void(bool)> isSendingChanged;
+    };
+
+    // The owner's functions are called until the delivery is gone, the destructor's save too.
+    AppAnalyticsPrivate(Owner owner, QObject* parent);
     // Saves the queue once more.
-    ~Private() override;
+    ~AppAnalyticsPrivate() override;
+
+    // The folder of the analytics files, "/appanalytics/" below the data folder; empty while
+    // the data folder is not set.
+    static QString dataFolder();
 
     // "v", "tid", "cid", "uid" (when set), "t", "ul", "vp", "sr", in that order.
     QUrlQuery buildStandardPostQuery(const QString& hitType) const;
@@ -105,7 +120,7 @@ private:
 
     static std::mutex s_fileMutex;
 
-    AppAnalytics* m_owner;
+    Owner m_owner;
     QNetworkAccessManager* m_manager = nullptr;
     QList<QueuedHit> m_queue;
     QTimer m_sendTimer;

@@ -1,7 +1,6 @@
 #include "App/Ostrel3GuiApplication.h"
 
 #include "App/AppAnalytics.h"
-#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
 #include "Bridge/BridgeLog.h"
 #include "Bridge/ConsoleValueWriter.h"
@@ -39,12 +38,6 @@
 namespace Ostrel3 {
 
 namespace {
-
-Nestra::ApplicationState* settingsState()
-{
-    Nestra::ServiceLocator* locator = Nestra::ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
-}
 
 // A setting's text as a whole number; a text that is not one gives 0.
 int settingNumber(const QString& text)
@@ -500,7 +493,7 @@ void Ostrel3GuiApplication::PassSettings()
 void Ostrel3GuiApplication::ConnectSettings()
 {
     DisconnectSettings();
-    Nestra::ApplicationState* state = settingsState();
+    Nestra::ApplicationState* state = m_settingsState;
     if (!state) {
         return;
     }
@@ -526,7 +519,7 @@ template <typename Value>
 void Ostrel3GuiApplication::PassSetting(Value (Nestra::ApplicationState::*read)() const,
                                         void (ISubscriptionService::*write)(Value))
 {
-    Nestra::ApplicationState* state = settingsState();
+    Nestra::ApplicationState* state = m_settingsState;
     if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
         (producer->*write)((state->*read)());
     }
@@ -535,7 +528,7 @@ void Ostrel3GuiApplication::PassSetting(Value (Nestra::ApplicationState::*read)(
 void Ostrel3GuiApplication::PassInterval(QString (Nestra::ApplicationState::*read)() const,
                                          void (ISubscriptionService::*write)(int))
 {
-    Nestra::ApplicationState* state = settingsState();
+    Nestra::ApplicationState* state = m_settingsState;
     if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
         (producer->*write)(settingNumber((state->*read)()));
     }

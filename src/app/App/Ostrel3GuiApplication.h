@@ -87,6 +87,9 @@ public:
 
     // Takes effect at the next start.
     void SetNetworkingOptions(const NetworkingOptions& options);
+    // The application state whose settings the running stack follows (the service locator
+    // hands its own over and takes it back); null: none. Read at each start of networking.
+    void SetSettingsState(Nestra::ApplicationState* state) { m_settingsState = state; }
     const NetworkingOptions& GetNetworkingOptions() const { return m_options; }
 
     // Networking starts when the start timer fires, delayMs from now; the application's
@@ -272,6 +275,7 @@ private:
     std::unique_ptr<GuiAppProducerConsumer> m_retiredConsumer;
     bool m_running = false;
     bool m_startAfterStop = false;
+    Nestra::ApplicationState* m_settingsState = nullptr;
     std::vector<QMetaObject::Connection> m_settingsConnections;
     // The device framework runs from construction until the quit, or the destructor when the
     // event loop never ran.

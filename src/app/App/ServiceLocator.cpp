@@ -50,6 +50,9 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
         speakers->initialize();
         connect(speakers, &SpeakersModeModel::createdDevice, this, &ServiceLocator::newDevice);
     }
+    if (m_application) {
+        m_application->SetSettingsState(m_applicationState);
+    }
     if (m_application && m_applicationState) {
         connect(m_application, &Ostrel3::Ostrel3GuiApplication::closingNetworking, m_applicationState,
                 &ApplicationState::setAppOffline);
@@ -77,6 +80,9 @@ ServiceLocator::~ServiceLocator()
             speakers->setSpeakerLink(nullptr);
             speakers->diagnostics().setTesterFactory(nullptr);
         }
+    }
+    if (m_application) {
+        m_application->SetSettingsState(nullptr);
     }
     if (_instance == this) {
         _instance = nullptr;

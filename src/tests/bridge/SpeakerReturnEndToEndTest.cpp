@@ -20,10 +20,10 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/EqParams.h"
-#include "Model/parameters/SVLookup.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
@@ -77,7 +77,8 @@ public:
         : m_band(BandGainConsolePath, QStringLiteral("B_1_Gain"), true)
     {
         m_band.setDevice(device, false);
-        Nestra::SVLookup::ostObject(device, Nestra::SVLookup::POPath(BandGainConsolePath))->addCallback(this);
+        Nestra::DevicePaths::ostObject(device, Nestra::DevicePaths::POPath(BandGainConsolePath))
+            ->addCallback(this);
     }
 
     void onSvChange(Sarn::OstObject&, Sarn::SVBase& sv, bool, const Sarn::GlobalAddress&) override

@@ -54,6 +54,7 @@ FileService::FileService(SpeakersModeModel& model, QObject* parent)
     , m_model(model)
     , m_venueNames(new VenueNameListModel(this))
 {
+    connect(m_venueNames, &VenueNameListModel::deleteRequested, this, &FileService::removeFiles);
     emit fileNameChanged();
     refreshSavedVenueNames();
 }

@@ -1,13 +1,14 @@
 #include "Model/loudspeakers/GroupDelayModel.h"
 
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 #include "Model/loudspeakers/SpeakerModel.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/IValueOutlet.h"
 
 namespace Nestra {
 
-GroupDelayModel::GroupDelayModel(SpeakersModeModel* system, QObject* parent)
+GroupDelayModel::GroupDelayModel(ISpeakerSystem* system, QObject* parent)
     : QObject(parent)
     , m_system(system)
 {}

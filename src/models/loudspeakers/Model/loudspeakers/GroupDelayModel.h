@@ -5,7 +5,7 @@
 
 namespace Nestra {
 
-class SpeakersModeModel;
+class ISpeakerSystem;
 
 // The screens' view of the delay of the loudspeaker group selected in the system model (the
 // mains pair or the subwoofer pair): reading gives the values of the group's controlling
@@ -23,7 +23,7 @@ class GroupDelayModel : public QObject
     Q_PROPERTY(bool bypassed READ bypassed WRITE setBypassed NOTIFY bypassedChanged)
 
 public:
-    explicit GroupDelayModel(SpeakersModeModel* system = nullptr, QObject* parent = nullptr);
+    explicit GroupDelayModel(ISpeakerSystem* system = nullptr, QObject* parent = nullptr);
 
     // 0 without a controlling loudspeaker.
     double delay() const;
@@ -42,7 +42,7 @@ signals:
     void bypassedChanged();
 
 private:
-    SpeakersModeModel* m_system;
+    ISpeakerSystem* m_system;
 };
 
 } // namespace Nestra

@@ -1,9 +1,10 @@
 #include "Model/loudspeakers/GroupModel.h"
 
 #include "Model/ApplicationContext.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 #include "Model/loudspeakers/SpeakerModel.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
 
 #include <QScopeGuard>
 
@@ -19,8 +20,8 @@ constexpr double SameGainTolerance = 5.0 / 224.0;
 
 } // namespace
 
-GroupModel::GroupModel(SpeakersModeModel* system)
-    : QObject(system)
+GroupModel::GroupModel(ISpeakerSystem* system)
+    : QObject(system->object())
     , m_id(QUuid::createUuid())
     , m_gainTable(1, 0.0)
     , m_system(*system)
@@ -29,7 +30,8 @@ GroupModel::GroupModel(SpeakersModeModel* system)
     connect(&m_speakers, &SpeakerListModel::NotifyListChanged, this, &GroupModel::deviceListChanged);
     connect(&m_speakers, &SpeakerListModel::countChanged, this, &GroupModel::countChanged);
     connect(&m_speakers, &SpeakerListModel::countOnlineChanged, this, &GroupModel::countOnlineChanged);
-    connect(this, &GroupModel::NotifyDeleteModel, system, &SpeakersModeModel::deletedSpeakerFromGroup);
+    connect(this, &GroupModel::NotifyDeleteModel, system->object(),
+            [system](SpeakerModel* speaker) { system->deletedSpeakerFromGroup(speaker); });
     connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged,
             Qt::DirectConnection);
 }
@@ -376,10 +378,7 @@ void GroupModel::removeSpeaker(SpeakerModel* pmodel)
         m_leftEmptyBy = pmodel;
     }
     disconnect(pmodel, nullptr, this, nullptr);
-    emit m_system.removeDeviceFromDeviceView(pmodel->name(), false, pmodel->auxPort(), pmodel->image(),
-                                             pmodel->getKey().toString());
-    emit m_system.droppedDevicesCountChanged();
-    emit m_system.fullSystemDevicesCountChanged();
+    m_system.speakerLeftGroup(*pmodel);
     emit NotifyDeleteModel(pmodel);
     emit countChanged();
 }

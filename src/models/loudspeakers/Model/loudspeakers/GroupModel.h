@@ -14,7 +14,7 @@
 namespace Nestra {
 
 class SpeakerModel;
-class SpeakersModeModel;
+class ISpeakerSystem;
 
 // One position of the loudspeaker layout: the left or right mains or subwoofers, a monitor, or
 // the whole system. It lists the loudspeakers placed there (held, not owned), derives the
@@ -45,7 +45,7 @@ class GroupModel : public QObject
 
 public:
     // The system model is the group's parent and must outlive it.
-    explicit GroupModel(SpeakersModeModel* system);
+    explicit GroupModel(ISpeakerSystem* system);
     // Emits deletingModel() first.
     ~GroupModel() override;
 
@@ -194,7 +194,7 @@ private:
     // The loudspeaker whose removal left the group and its linked ones empty, until another
     // one joins.
     QPointer<SpeakerModel> m_leftEmptyBy;
-    SpeakersModeModel& m_system;
+    ISpeakerSystem& m_system;
 };
 
 } // namespace Nestra

@@ -2,9 +2,9 @@
 
 #include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "sarn/runtime/Device.h"
 
 namespace Nestra {
@@ -32,7 +32,7 @@ private:
     bool m_dirty;
 };
 
-Matching::Matching(SpeakersModeModel& system)
+Matching::Matching(ISpeakerSystem& system)
     : m_system(system)
 {}
 

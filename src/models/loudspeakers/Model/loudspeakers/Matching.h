@@ -11,7 +11,7 @@ namespace Nestra {
 class GroupModel;
 class SpeakerListModel;
 class SpeakerModel;
-class SpeakersModeModel;
+class ISpeakerSystem;
 
 // Binds the slots of a saved venue to the loudspeakers found on the network.
 //
@@ -25,7 +25,7 @@ class Matching
 public:
     using TextPairs = QList<QPair<QString, QString>>;
 
-    explicit Matching(SpeakersModeModel& system);
+    explicit Matching(ISpeakerSystem& system);
 
     // The strict automatic test: both bound to devices, neither matched yet, two different models
     // with the same non-null key and the same model name (with case).
@@ -76,7 +76,7 @@ private:
     static void takeName(SpeakerModel* target, const SpeakerModel* source);
     static void takeFake(SpeakerModel* venue, const SpeakerModel* found);
 
-    SpeakersModeModel& m_system;
+    ISpeakerSystem& m_system;
 };
 
 } // namespace Nestra

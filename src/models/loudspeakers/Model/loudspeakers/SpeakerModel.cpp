@@ -2,11 +2,10 @@
 
 #include "ConsolePaths.h"
 #include "Model/ApplicationContext.h"
-#include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
-#include "Model/loudspeakers/SpeakerListModel.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "sarn/core/InternalAddress.h"
@@ -21,6 +20,7 @@
 #include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -170,7 +170,7 @@ DeviceSV* makeProxy(const Binding& binding, QObject* parent)
     // The two input gains only show what the loudspeaker reports.
     if (binding.parameter == SpeakerModel::In1Gain || binding.parameter == SpeakerModel::In2Gain) {
         const Sarn::OstString path(binding.path);
-        return new RealDeviceSV(path, QString::fromStdString(SVLookup::split_fname(path)), false, parent);
+        return new RealDeviceSV(path, QString::fromStdString(DevicePaths::split_fname(path)), false, parent);
     }
     switch (binding.kind) {
     case Kind::Switch:
@@ -200,8 +200,8 @@ QString SpeakerModel::s_cldVersion;
 
 // --- Construction --------------------------------------------------------------------------------
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState)
-    : QObject(&system)
+SpeakerModel::SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState)
+    : QObject(system.object())
     , m_system(&system)
     , m_appState(&appState)
 {
@@ -209,28 +209,28 @@ SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appSta
 }
 
 SpeakerModel::SpeakerModel()
-    : QObject(&SpeakersModeModel::getInstance())
-    , m_system(&SpeakersModeModel::getInstance())
+    : QObject(ISpeakerSystem::processInstance().object())
+    , m_system(&ISpeakerSystem::processInstance())
     , m_appState(m_system->context())
 {
     construct();
 }
 
-SpeakerModel::SpeakerModel(SpeakersModeModel* system)
-    : QObject(system ? system : &SpeakersModeModel::getInstance())
-    , m_system(system ? system : &SpeakersModeModel::getInstance())
+SpeakerModel::SpeakerModel(ISpeakerSystem* system)
+    : QObject((system ? system : &ISpeakerSystem::processInstance())->object())
+    , m_system(system ? system : &ISpeakerSystem::processInstance())
     , m_appState(m_system->context())
 {
     construct();
 }
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, DeviceType type)
+SpeakerModel::SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState, DeviceType type)
     : SpeakerModel(system, appState)
 {
     setModel(type, QString());
 }
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, const SpeakerModel& other)
+SpeakerModel::SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState, const SpeakerModel& other)
     : SpeakerModel(system, appState)
 {
     setType(other.m_type);
@@ -270,10 +270,11 @@ void SpeakerModel::construct()
     if (m_appState) {
         connect(m_appState, &ApplicationContext::onlineChanged, this, &SpeakerModel::isOnlineChanged);
     }
-    connect(m_system->foundSpeakers(), &SpeakerListModel::countChanged, this, &SpeakerModel::isOnlineChanged);
+    m_system->onFoundCountChanged(this, [this] { isOnlineChanged(); });
     connect(this, &SpeakerModel::muteChanged, this, &SpeakerModel::updateGroupMute);
-    connect(this, &SpeakerModel::deletingModel, m_system, &SpeakersModeModel::deleteSpeaker,
-            Qt::DirectConnection);
+    connect(
+        this, &SpeakerModel::deletingModel, m_system->object(),
+        [system = m_system](SpeakerModel* speaker) { system->deleteSpeaker(speaker); }, Qt::DirectConnection);
 }
 
 // The lookup (a member) detaches its observers before the proxies, Qt children, go.
@@ -675,10 +676,7 @@ void SpeakerModel::setMute(bool mute)
 
 void SpeakerModel::updateGroupMute()
 {
-    GroupModel* selected = m_system->getSelectedGroup();
-    if (selected && SpeakersModeModel::groupInGroup(m_system->selectedGroupType(), m_group)) {
-        emit selected->grpMuteChanged();
-    }
+    m_system->memberMuteChanged(m_group);
 }
 
 void SpeakerModel::setLocateOn(bool on)
@@ -768,11 +766,10 @@ void SpeakerModel::adaptBypassed()
 
 void SpeakerModel::adaptGroupBand(int, DeviceSV* source) const
 {
-    GroupModel* group = m_system->getSelectedGroup();
-    if (!source || m_system->controllingSpeaker() != this || !group) {
+    if (!source || m_system->controllingSpeaker() != this) {
         return;
     }
-    for (SpeakerModel* speaker : group->linkedSpeakers()) {
+    for (SpeakerModel* speaker : m_system->selectedGroupSpeakers()) {
         if (speaker == this) {
             continue;
         }
@@ -826,7 +823,7 @@ int SpeakerModel::ioNexaUpdateSV(const QString& value) const
             return -1;
         }
         visited.insert(source);
-        const SpeakerModel* feeder = m_system->foundSpeakers()->findIoNexaId(source);
+        const SpeakerModel* feeder = m_system->foundWithIoNexaId(source);
         if (!feeder) {
             break;
         }
@@ -865,9 +862,13 @@ void SpeakerModel::assignGroup(int output)
     if (type == QmlEnums::None) {
         return;
     }
-    emit m_system->ioNexaSpeakerValueChanged(name(), true, output, m_image, keyString());
-    GroupModel* group = m_system->findGroupModel(type);
-    if (!group || group->findId(idString())) {
+    m_system->announceIoNexaSpeaker(name(), true, output, m_image, keyString());
+    if (!m_system->findGroupModel(type)) {
+        return;
+    }
+    const QList<SpeakerModel*> members = m_system->groupMembers(type);
+    if (std::any_of(members.begin(), members.end(),
+                    [this](const SpeakerModel* member) { return member->id() == m_id; })) {
         return;
     }
     ioNexaDiscoveredSpeaker(type);
@@ -875,19 +876,17 @@ void SpeakerModel::assignGroup(int output)
 
 void SpeakerModel::ioNexaDiscoveredSpeaker(QmlEnums::GroupTypes type)
 {
-    GroupModel* group = m_system->findGroupModel(type);
-    if (!group) {
+    if (!m_system->findGroupModel(type)) {
         return;
     }
-    if (group->count() != group->maxDevices()) {
+    if (m_system->groupMembers(type).size() != m_system->groupCapacity(type)) {
         addSpeakerToAssignedGroup(type, this);
         return;
     }
     // The group is full: this loudspeaker takes the place of a member that stands for no
     // loudspeaker on the network (no MAC), preferably one of its own model.
-    const auto firstMember = [group](auto predicate) -> SpeakerModel* {
-        for (int i = 0; i < group->count(); ++i) {
-            SpeakerModel* member = group->groupDeviceAt(i);
+    const auto firstMember = [this, type](auto predicate) -> SpeakerModel* {
+        for (SpeakerModel* member : m_system->groupMembers(type)) {
             if (member && predicate(member)) {
                 return member;
             }
@@ -920,7 +919,7 @@ void SpeakerModel::addSpeakerToAssignedGroup(QmlEnums::GroupTypes type, SpeakerM
         return;
     }
     m_system->removeDeviceFromDropGroups(member->idString());
-    m_system->addToVenue(this, group, group->count(), false);
+    m_system->addToVenue(this, group, int(m_system->groupMembers(type).size()), false);
     setWasMatched(true);
 }
 
@@ -1041,7 +1040,7 @@ void SpeakerModel::deserialize(const QVariant& value)
     }
     qvariant2qobject(record, this, persistedProperties(false));
     m_eqModel->deserialize(record.value(QStringLiteral("eqModel")));
-    setDeviceStatus(m_system->foundSpeakers()->findKey(m_key) != nullptr);
+    setDeviceStatus(m_system->foundWithKey(m_key) != nullptr);
 }
 
 void SpeakerModel::sendDataToDevice(Sarn::Device*)
@@ -1198,7 +1197,7 @@ void SpeakerModel::setNodeOnline(bool online)
 void SpeakerModel::isOnlineChanged()
 {
     if (applicationOnline()) {
-        setNodeOnline(m_system->foundSpeakers()->contains(this));
+        setNodeOnline(m_system->isFound(this));
     } else if (m_isNodeOnline) {
         setNodeOnline(false);
         m_system->deviceWentOffline(this);
@@ -1302,8 +1301,8 @@ void SpeakerModel::remove()
 {
     if (m_system->selectedSpeaker() == this) {
         m_system->setSelectedSpeaker(nullptr);
-    } else if (GroupModel* selected = m_system->getSelectedGroup();
-               selected && selected->controllingSpeaker() == this) {
+    } else if (const QList<SpeakerModel*> selected = m_system->selectedGroupSpeakers();
+               !selected.isEmpty() && selected.front() == this) {
         m_system->setSelectedGroupType(QmlEnums::None);
     }
     m_system->removeDeviceFromDropGroups(idString());

@@ -36,7 +36,7 @@ class ApplicationContext;
 class ISpeakerLink;
 class DeviceSV;
 class EqModel;
-class SpeakersModeModel;
+class ISpeakerSystem;
 class TraveskInformation;
 
 // One loudspeaker of the system: found on the network, restored from a venue document or placed
@@ -212,19 +212,19 @@ public:
     static constexpr int SweepIntervalMs = 2000;
 
     // The form the system model and its collaborators use.
-    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState);
+    SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState);
     // The form the QML engine uses: the system model's one instance and the service locator's
     // application state. Throws Singleton<SpeakersModeModel>::NoSingletonInstance while there is
     // no system model.
     SpeakerModel();
     // The application state is the service locator's (none without one: the loudspeaker then
     // counts as offline and locates silently).
-    explicit SpeakerModel(SpeakersModeModel* system);
+    explicit SpeakerModel(ISpeakerSystem* system);
     // A product of a type: in the device pool, named by its model.
-    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, DeviceType type);
+    SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState, DeviceType type);
     // A copy: same name, model, image, firmware and IP texts, group and size; its own id, no
     // key, no MAC, no device, the proxies unbound.
-    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, const SpeakerModel& other);
+    SpeakerModel(ISpeakerSystem& system, ApplicationContext& appState, const SpeakerModel& other);
     ~SpeakerModel() override;
 
     SpeakerModel(const SpeakerModel&) = delete;
@@ -674,7 +674,7 @@ private:
     int m_maximumLatencyMS = 0;
     Subscriptions m_subscriptions;
     SVLookup m_svLookup;
-    SpeakersModeModel* m_system;
+    ISpeakerSystem* m_system;
     // The application state may go before the loudspeakers (they live as long as the system model).
     QPointer<ApplicationContext> m_appState;
     QStringList m_ioNexaPaths;

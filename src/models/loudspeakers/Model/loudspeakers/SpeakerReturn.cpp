@@ -2,8 +2,8 @@
 
 #include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
-#include "Model/parameters/SVLookup.h"
 
 #include <string>
 #include <utility>
@@ -91,7 +91,7 @@ QStringList SpeakerReturn::differences() const
 {
     QStringList differing;
     for (const auto& [path, proxy] : m_speaker.changeableSettings()) {
-        DeviceSV onLoudspeaker(path, QString::fromStdString(SVLookup::split_fname(path)), true);
+        DeviceSV onLoudspeaker(path, QString::fromStdString(DevicePaths::split_fname(path)), true);
         onLoudspeaker.setDevice(&m_device, false);
         if (onLoudspeaker.hasSV() && onLoudspeaker.getValueAsStdString() != proxy->getValueAsStdString()) {
             differing.append(QString::fromStdString(path));

@@ -3,11 +3,11 @@
 #include "ConsolePaths.h"
 #include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 
 namespace Nestra {
 
-SpeakerValueOutlet::SpeakerValueOutlet(const SpeakersModeModel& system)
+SpeakerValueOutlet::SpeakerValueOutlet(const ISpeakerSystem& system)
     : m_system(system)
 {}
 

@@ -4,7 +4,7 @@
 
 namespace Nestra {
 
-class SpeakersModeModel;
+class ISpeakerSystem;
 
 // The outlet of the loudspeaker system's state-variable proxies. A change of the state variable
 // at a console path may go to the loudspeakers when the path is not empty and the layout is not
@@ -15,7 +15,7 @@ class SpeakersModeModel;
 class SpeakerValueOutlet : public IValueOutlet
 {
 public:
-    explicit SpeakerValueOutlet(const SpeakersModeModel& system);
+    explicit SpeakerValueOutlet(const ISpeakerSystem& system);
 
     bool canSendValue(const std::string& consolePath) const override;
     bool sendValue(const Sarn::Device* device, const std::string& consolePath,
@@ -23,7 +23,7 @@ public:
     void valueChanged() override;
 
 private:
-    const SpeakersModeModel& m_system;
+    const ISpeakerSystem& m_system;
 };
 
 } // namespace Nestra

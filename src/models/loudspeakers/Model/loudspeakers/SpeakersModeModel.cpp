@@ -40,6 +40,13 @@ bool isGroupSelection(QmlEnums::GroupTypes type)
 
 } // namespace
 
+// The loudspeakers and groups reach the system's one instance through their interface, which
+// includes nothing of the system model.
+ISpeakerSystem& ISpeakerSystem::processInstance()
+{
+    return SpeakersModeModel::getInstance();
+}
+
 SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     : QObject(nullptr)
     , Singleton<SpeakersModeModel>(this)
@@ -981,6 +988,68 @@ void SpeakersModeModel::refreshFullSystemGrpModel()
 GroupModel* SpeakersModeModel::getSelectedGroup() const
 {
     return findAnyGroupModel(m_selectedGroupType);
+}
+
+// --- What the loudspeakers and groups ask and tell ----------------------------------------------
+
+bool SpeakersModeModel::isFound(SpeakerModel* speaker) const
+{
+    return m_foundSpeakers->contains(speaker);
+}
+
+SpeakerModel* SpeakersModeModel::foundWithKey(const QUuid& key) const
+{
+    return m_foundSpeakers->findKey(key);
+}
+
+const SpeakerModel* SpeakersModeModel::foundWithIoNexaId(const QString& id) const
+{
+    return m_foundSpeakers->findIoNexaId(id);
+}
+
+QMetaObject::Connection SpeakersModeModel::onFoundCountChanged(QObject* context, std::function<void()> slot)
+{
+    return connect(m_foundSpeakers, &SpeakerListModel::countChanged, context, std::move(slot));
+}
+
+QList<SpeakerModel*> SpeakersModeModel::groupMembers(QmlEnums::GroupTypes type) const
+{
+    const GroupModel* group = findGroupModel(type);
+    return group ? group->members() : QList<SpeakerModel*>();
+}
+
+int SpeakersModeModel::groupCapacity(QmlEnums::GroupTypes type) const
+{
+    const GroupModel* group = findGroupModel(type);
+    return group ? group->maxDevices() : 0;
+}
+
+QList<SpeakerModel*> SpeakersModeModel::selectedGroupSpeakers() const
+{
+    const GroupModel* selected = getSelectedGroup();
+    return selected ? selected->linkedSpeakers() : QList<SpeakerModel*>();
+}
+
+void SpeakersModeModel::memberMuteChanged(QmlEnums::GroupTypes position)
+{
+    GroupModel* selected = getSelectedGroup();
+    if (selected && groupInGroup(m_selectedGroupType, position)) {
+        emit selected->grpMuteChanged();
+    }
+}
+
+void SpeakersModeModel::speakerLeftGroup(SpeakerModel& speaker)
+{
+    emit removeDeviceFromDeviceView(speaker.name(), false, speaker.auxPort(), speaker.image(),
+                                    speaker.getKey().toString());
+    emit droppedDevicesCountChanged();
+    emit fullSystemDevicesCountChanged();
+}
+
+void SpeakersModeModel::announceIoNexaSpeaker(const QString& name, bool status, int auxPort,
+                                              const QString& image, const QString& uid)
+{
+    emit ioNexaSpeakerValueChanged(name, status, auxPort, image, uid);
 }
 
 GroupDelayModel* SpeakersModeModel::getSelectedDelayGroup() const

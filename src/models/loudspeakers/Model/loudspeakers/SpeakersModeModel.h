@@ -5,6 +5,7 @@
 #include "Model/loudspeakers/GroupDelayModel.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
+#include "Model/loudspeakers/ISpeakerSystem.h"
 #include "Model/loudspeakers/LatencyDiagnostics.h"
 #include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
@@ -30,6 +31,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,7 +59,10 @@ class TraveskInformation;
 // I/O-device inputs.
 //
 // One instance lives for the whole run (Singleton). Everything runs on the GUI thread.
-class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, public Serializable
+class SpeakersModeModel : public QObject,
+                          public Singleton<SpeakersModeModel>,
+                          public Serializable,
+                          public ISpeakerSystem
 {
     Q_OBJECT
     Q_PROPERTY(int droppedDevicesCount READ droppedDevicesCount NOTIFY droppedDevicesCountChanged)
@@ -128,12 +133,12 @@ public:
     void initialize();
 
     // --- Lists, groups and members the other models reach -----------------------------------
-    TraveskInformation* information() const { return m_information; }
+    TraveskInformation* information() const override { return m_information; }
     SpeakerListModel* products() const { return m_products; }
-    SpeakerListModel* venueSpeakers() const { return m_venueSpeakers; }
-    SpeakerListModel* foundSpeakers() const { return m_foundSpeakers; }
+    SpeakerListModel* venueSpeakers() const override { return m_venueSpeakers; }
+    SpeakerListModel* foundSpeakers() const override { return m_foundSpeakers; }
     // The found loudspeakers and the placeholders of those that left during a firmware update.
-    SpeakerListModel* firmwareUpdateSpeakers() const { return m_firmwareSpeakers; }
+    SpeakerListModel* firmwareUpdateSpeakers() const override { return m_firmwareSpeakers; }
     GroupModel* systemGroup() const { return m_systemGroup; }
     GroupModel* mainsLeftGroup() const { return m_mainsLeft; }
     GroupModel* mainsRightGroup() const { return m_mainsRight; }
@@ -143,7 +148,7 @@ public:
     GroupModel* monitorGroup(int number) const;
     // The twelve positions a loudspeaker can be placed in: left and right main, left and right
     // subwoofers, monitors 1 to 8. Every search over the positions runs in this order.
-    const QList<GroupModel*>& dropGroups() const { return m_dropGroups; }
+    const QList<GroupModel*>& dropGroups() const override { return m_dropGroups; }
     // Left and right main, left and right subwoofers.
     const QList<GroupModel*>& mainGroups() const { return m_mainGroups; }
     GroupDelayModel* mainsDelayModel() const { return m_mainsDelay; }
@@ -163,7 +168,7 @@ public:
     // The connection to a found loudspeaker was lost: it leaves the found list. A placed one
     // stays in the layout, offline; any other one removes itself. Nothing for null or a
     // loudspeaker that is not found.
-    void deviceWentOffline(SpeakerModel* speaker);
+    void deviceWentOffline(SpeakerModel* speaker) override;
     // The connection to a found loudspeaker closed (it went away from the network, its keep-alive
     // timed out): as deviceWentOffline, and the going of a placed one is said in the log once, and its return
     // once more when it is found again, with how long it was away.
@@ -176,7 +181,7 @@ public:
     int waitingReturns() const;
     // An offline copy of a loudspeaker with its settings, on an offline device of its own, in no
     // list and no group.
-    SpeakerModel* duplicateSpeaker(SpeakerModel* speaker);
+    SpeakerModel* duplicateSpeaker(SpeakerModel* speaker) override;
     // name when n is 0, else name, "(", n + 1 and ")": TarnF1(2) for the second TarnF1.
     static QString numberedName(const QString& name, int n);
     // The uuid of a connection as a loudspeaker's key.
@@ -192,9 +197,9 @@ public:
 
     // What the system and its loudspeakers read of the application, and the loudspeakers'
     // outbound link; both handed over by the application (not owned; null without one).
-    ApplicationContext* context() const { return m_context; }
+    ApplicationContext* context() const override { return m_context; }
     void setContext(ApplicationContext* context) { m_context = context; }
-    ISpeakerLink* speakerLink() const { return m_link; }
+    ISpeakerLink* speakerLink() const override { return m_link; }
     void setSpeakerLink(ISpeakerLink* link) { m_link = link; }
     // A whole report of a loudspeaker's values (its answer to a request for all of them) has been
     // written into its device: a return or automatic match waiting for it goes on. The bridge
@@ -205,45 +210,59 @@ public:
     void setReturnAnswerBound(std::chrono::milliseconds bound) { m_returnAnswerBound = bound; }
 
     // Where the system's state-variable proxies send their changes (SpeakerValueOutlet).
-    IValueOutlet* valueOutlet() { return &m_valueOutlet; }
+    IValueOutlet* valueOutlet() override { return &m_valueOutlet; }
     // Every subscribed loudspeaker gets no subscriptions; the subscribed list empties.
     void disconnectSubscribedSpeakers();
     // Takes every venue loudspeaker out of the groups and announces it again.
     void refreshSpeakerView();
 
+    // --- What the loudspeakers and groups ask and tell (ISpeakerSystem) ------------------------
+    QObject* object() override { return this; }
+    bool isFound(SpeakerModel* speaker) const override;
+    SpeakerModel* foundWithKey(const QUuid& key) const override;
+    const SpeakerModel* foundWithIoNexaId(const QString& id) const override;
+    QMetaObject::Connection onFoundCountChanged(QObject* context, std::function<void()> slot) override;
+    QList<SpeakerModel*> groupMembers(QmlEnums::GroupTypes type) const override;
+    int groupCapacity(QmlEnums::GroupTypes type) const override;
+    QList<SpeakerModel*> selectedGroupSpeakers() const override;
+    void memberMuteChanged(QmlEnums::GroupTypes position) override;
+    void speakerLeftGroup(SpeakerModel& speaker) override;
+    void announceIoNexaSpeaker(const QString& name, bool status, int auxPort, const QString& image,
+                               const QString& uid) override;
+
     // --- Groups and selection ----------------------------------------------------------------
     int droppedDevicesCount() const;
     int fullSystemDevicesCount() const;
-    bool editSpeakers() const { return m_editSpeakers; }
+    bool editSpeakers() const override { return m_editSpeakers; }
     // While set, a loudspeaker proxy's write stays in the model, also one that would go to the
     // loudspeaker at once: several writes that make up one state are then sent as a whole.
     // Returns the previous setting.
-    bool holdValues(bool hold)
+    bool holdValues(bool hold) override
     {
         const bool was = m_holdsValues;
         m_holdsValues = hold;
         return was;
     }
-    bool holdsValues() const { return m_holdsValues; }
-    QmlEnums::GroupTypes selectedGroupType() const { return m_selectedGroupType; }
+    bool holdsValues() const override { return m_holdsValues; }
+    QmlEnums::GroupTypes selectedGroupType() const override { return m_selectedGroupType; }
     // The selected loudspeaker; null once it is destroyed.
-    SpeakerModel* selectedSpeaker() const { return m_selectedSpeaker.data(); }
+    SpeakerModel* selectedSpeaker() const override { return m_selectedSpeaker.data(); }
     // The drop group of a position; null for positions that are not drop groups.
-    GroupModel* findGroupModel(QmlEnums::GroupTypes type) const;
+    GroupModel* findGroupModel(QmlEnums::GroupTypes type) const override;
     // The group of a type: the drop groups, the system group, and the left main and left
     // subwoofer groups for the pairs (MainsLR, SubsLR); null otherwise.
-    GroupModel* findAnyGroupModel(QmlEnums::GroupTypes type) const;
+    GroupModel* findAnyGroupModel(QmlEnums::GroupTypes type) const override;
     // Whether the position inner lies in the selection outer.
     static bool groupInGroup(QmlEnums::GroupTypes outer, QmlEnums::GroupTypes inner);
     // Whether the group of the type holds the loudspeaker; for a type without a group, whether
     // the loudspeaker is in no drop group.
     bool groupHasSpeaker(QmlEnums::GroupTypes type, SpeakerModel* speaker) const;
     // The first loudspeaker of the type's group (with its links) other than speaker, or null.
-    SpeakerModel* findControllingSpeaker(QmlEnums::GroupTypes type, SpeakerModel* speaker) const;
+    SpeakerModel* findControllingSpeaker(QmlEnums::GroupTypes type, SpeakerModel* speaker) const override;
     // The controlling loudspeaker of a selected system, mains or subwoofer pair; null otherwise.
-    SpeakerModel* controllingSpeaker() const;
+    SpeakerModel* controllingSpeaker() const override;
     // The group of the selected type; null for None and DevicePool.
-    GroupModel* getSelectedGroup() const;
+    GroupModel* getSelectedGroup() const override;
     // The delay model of the selected type, or null.
     GroupDelayModel* getSelectedDelayGroup() const;
     // The delay model of a type: the mains' for RightMain, LeftMain and MainsLR, the
@@ -256,18 +275,18 @@ public:
     bool addDevToGroup(SpeakerModel* speaker, GroupModel* group, int targSlot, bool fromSerialization);
     // In the venue list and in the group of old's position, replacement takes old's place and
     // position; old goes back to the pool.
-    void replaceVenueDevice(SpeakerModel* old, SpeakerModel* replacement);
+    void replaceVenueDevice(SpeakerModel* old, SpeakerModel* replacement) override;
     // The base gains of the system, mains or subwoofer selection are taken afresh.
     void setInitialGainValues(QmlEnums::GroupTypes type);
     // Follows the equaliser of the selected pair's controlling loudspeaker.
-    void updateControllingSpeakerSignals();
+    void updateControllingSpeakerSignals() override;
     // Gain bases to recompute when the selection moves: a selected main or subwoofer loudspeaker's
     // gain, or a pair's group gain, was changed through this model.
     bool mainsGainEdited() const { return m_mainsGainEdited; }
     bool subsGainEdited() const { return m_subsGainEdited; }
     bool groupGainEdited() const { return m_groupGainEdited; }
     // Forgets the mains and subwoofer gain edits (the groups recomputed their bases).
-    void clearSpeakerGainEdits();
+    void clearSpeakerGainEdits() override;
 
     // --- Matching ----------------------------------------------------------------------------
     bool canAutomatch() const { return m_canAutomatch; }
@@ -289,13 +308,13 @@ public:
     // happens once the loudspeaker has told all its settings, and only when they are the ones
     // saved for it: otherwise the pair stays matchable, and the user answers the venue matching
     // prompt. Without a link or a device it happens at once.
-    void matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found);
+    void matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found) override;
     // A newly found loudspeaker takes the first unmatched slot that holds its key and model.
     void checkAutoMatch(SpeakerModel* found);
     // Every venue slot, from the last, takes a found loudspeaker with its key and model.
     void doAutomatchSpeakers();
     // Recomputes whether one key can be matched automatically (and canAutomatch).
-    void redoMatchableSpeaker(const QUuid& key);
+    void redoMatchableSpeaker(const QUuid& key) override;
     // The keys of the unmatched venue loudspeakers that have an automatic partner.
     QSet<QUuid> automatchableSpeakers() const;
     // The "Match to " menu of a loudspeaker: (entry, braced id of the slot's model).
@@ -328,25 +347,25 @@ public slots:
     // A found loudspeaker dropped into a position: matched, tuned for the position and placed.
     // Null (nothing changes) for no loudspeaker, no group or a full group.
     Nestra::SpeakerModel* dropFoundSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
-                                           int targSlot);
+                                           int targSlot) override;
     // A product dropped into a position: a new offline loudspeaker of that product, placed.
     Nestra::SpeakerModel* newDesignModeSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
-                                               int targSlot);
+                                               int targSlot) override;
     // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when there is no
     // loudspeaker or group or the group is full (nothing then changes).
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
-                                     int targSlot, bool fromSerialization);
+                                     int targSlot, bool fromSerialization) override;
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
                                      int targSlot);
     // False when a found or placed loudspeaker already has this name (letter case counts).
     bool isUniqueName(const QString& name) const;
     // Takes the loudspeaker with this id (braced text) out of every drop group; it stays placed
     // in the venue list.
-    void removeDeviceFromDropGroups(const QString& devId);
+    void removeDeviceFromDropGroups(const QString& devId) override;
     // Enters (true) or leaves (false: the show starts) editing.
     void setEditSpeakers(bool val);
-    void setSelectedGroupType(int val);
-    void setSelectedSpeaker(Nestra::SpeakerModel* val);
+    void setSelectedGroupType(int val) override;
+    void setSelectedSpeaker(Nestra::SpeakerModel* val) override;
     void setCanAutomatch(bool canAutomatch);
     void setGroupMute(int type, bool val);
     void setSpeakerMute(Nestra::SpeakerModel* speaker, bool val);
@@ -377,17 +396,17 @@ public slots:
     bool hasMainSpeakers() const;
     bool hasSubSpeakers() const;
     void doAutomatch(bool doPush);
-    void deletedSpeakerFromGroup(Nestra::SpeakerModel* speaker);
+    void deletedSpeakerFromGroup(Nestra::SpeakerModel* speaker) override;
     void unselectSpeaker();
-    void clearLocates();
+    void clearLocates() override;
     // A loudspeaker model that removes itself: unsubscribed and forgotten.
-    void deleteSpeaker(Nestra::SpeakerModel* speaker);
-    void sendOnRunShow(Nestra::SpeakerModel* speaker);
-    void receiveOnRunShow(Nestra::SpeakerModel* speaker);
+    void deleteSpeaker(Nestra::SpeakerModel* speaker) override;
+    void sendOnRunShow(Nestra::SpeakerModel* speaker) override;
+    void receiveOnRunShow(Nestra::SpeakerModel* speaker) override;
     void clearDiagMsgs();
     void runDiags();
     void stopDiags();
-    void recheckAutomatch();
+    void recheckAutomatch() override;
     void onIoNexaSvValuesChanged(QObject* sender);
     void updateFromIoNexa();
     void assignAllIoNexaInputs();

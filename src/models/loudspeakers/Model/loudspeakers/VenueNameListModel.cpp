@@ -1,7 +1,5 @@
 #include "Model/loudspeakers/VenueNameListModel.h"
 
-#include "Model/loudspeakers/FileService.h"
-
 namespace Nestra {
 
 VenueNameListModel::VenueNameListModel(QObject* parent)
@@ -74,11 +72,8 @@ QStringList VenueNameListModel::selectedNames() const
 
 void VenueNameListModel::deleteSelected()
 {
-    const QStringList names = selectedNames();
     // The file service that owns the list removes the files.
-    if (auto* files = qobject_cast<FileService*>(parent())) {
-        files->removeFiles(names);
-    }
+    emit deleteRequested(selectedNames());
 }
 
 void VenueNameListModel::setSelected(const QString& fileName, bool isSelected)

@@ -50,6 +50,8 @@ public:
 
 signals:
     void rowCountChanged();
+    // deleteSelected: the files of these names are to go.
+    void deleteRequested(const QStringList& fileNames);
 
 private:
     struct Entry

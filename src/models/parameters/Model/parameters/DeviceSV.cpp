@@ -1,6 +1,6 @@
 #include "Model/parameters/DeviceSV.h"
 
-#include "Model/parameters/SVLookup.h"
+#include "Model/parameters/DevicePaths.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstValue.h"
@@ -65,11 +65,11 @@ void DeviceSV::setDevice(Sarn::Device* device, bool keepValue)
         // A path the device's console cannot resolve leaves the proxy unbound; so does one
         // whose object lacks a variable of the proxy's name.
         try {
-            Sarn::OstObject* object = SVLookup::ostObject(m_device, SVLookup::POPath(m_path));
+            Sarn::OstObject* object = DevicePaths::ostObject(m_device, DevicePaths::POPath(m_path));
             m_bound =
                 object && object->hasSV(Sarn::OstString(m_name.toStdString()), Sarn::InternalAddress(), true);
             if (m_bound) {
-                m_svAddress = SVLookup::getSVAddress(m_device, m_path);
+                m_svAddress = DevicePaths::getSVAddress(m_device, m_path);
             }
         } catch (const Sarn::SarnException& error) {
             qCWarning(lcDeviceSV) << "State variable" << pathText() << "not bound:" << error.what();

@@ -132,7 +132,9 @@ void EqModel::attachProperties(SVLookup& lookup)
     attachProperty(lookup, *m_bypass, QString::fromLatin1(BypassPath), &EqModel::bypassedChanged);
     attachProperty(lookup, *m_flatten, QString::fromLatin1(FlattenPath), &EqModel::flattenChanged);
     for (int i = 0; i < m_bands.size(); ++i) {
-        m_bands[i]->attachProperties(*this, lookup, i + 1);
+        m_bands[i]->attachProperties(lookup, i + 1);
+        connect(m_bands[i], &EqParams::parameterChanged, this,
+                [this, i](DeviceSV* sv) { emit eqBandChanged(i, sv); });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Model/parameters/EqParams.h"
 
 #include "Model/parameters/DeviceSV.h"
-#include "Model/parameters/EqModel.h"
 #include "Model/parameters/SVLookup.h"
 
 #include <QVariantMap>
@@ -99,7 +98,7 @@ void EqParams::write(Parameter parameter, double value, void (EqParams::*changed
     emit(this->*changed)();
 }
 
-void EqParams::attachProperties(EqModel& model, SVLookup& lookup, int bandNumber)
+void EqParams::attachProperties(SVLookup& lookup, int bandNumber)
 {
     using Changed = void (EqParams::*)();
     const Changed changes[ParameterCount] = {&EqParams::freqChanged, &EqParams::gainChanged,
@@ -110,8 +109,7 @@ void EqParams::attachProperties(EqModel& model, SVLookup& lookup, int bandNumber
         const QByteArray path = QString::fromLatin1(PathTemplates[p]).arg(bandNumber).toUtf8();
         lookup.addProperty(*proxy, path.constData());
         connect(proxy, &DeviceSV::valueChanged, this, changes[p]);
-        connect(this, changes[p], &model,
-                [&model, proxy, bandNumber] { emit model.eqBandChanged(bandNumber - 1, proxy); });
+        connect(this, changes[p], this, [this, proxy] { emit parameterChanged(proxy); });
     }
 }
 

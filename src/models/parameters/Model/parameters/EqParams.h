@@ -9,7 +9,6 @@
 namespace Nestra {
 
 class DeviceSV;
-class EqModel;
 class SVLookup;
 
 // One band of a parametric equaliser: five state-variable proxies, the band's frequency, gain, Q,
@@ -53,8 +52,8 @@ public:
     DeviceSV& sv(Parameter parameter) const { return *m_proxies[parameter]; }
 
     // Registers the five proxies in lookup under band bandNumber's paths (counted from 1) and
-    // relays each parameter change as model's eqBandChanged(bandNumber - 1, proxy).
-    void attachProperties(EqModel& model, SVLookup& lookup, int bandNumber);
+    // relays each parameter change as parameterChanged(proxy).
+    void attachProperties(SVLookup& lookup, int bandNumber);
 
     // "freq", "gain", "q", "slope" and "type", as normalised numbers.
     QVariant serialize() const override;
@@ -66,6 +65,8 @@ signals:
     void qChanged();
     void slopeChanged();
     void typeChanged();
+    // After each of the five above, once the band is attached, with the proxy of the parameter.
+    void parameterChanged(Nestra::DeviceSV* sv);
 
 private:
     float floatValue(Parameter parameter) const;

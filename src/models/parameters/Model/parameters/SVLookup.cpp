@@ -1,10 +1,7 @@
 #include "Model/parameters/SVLookup.h"
 
+#include "Model/parameters/DevicePaths.h"
 #include "Model/parameters/DeviceSV.h"
-#include "sarn/console/Console.h"
-#include "sarn/console/ConsolePath.h"
-#include "sarn/console/ObjectPathElement.h"
-#include "sarn/console/SvPathElement.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
@@ -13,41 +10,13 @@
 #include "sarn/streams/SarnException.h"
 
 #include <array>
-#include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace Nestra {
 
 namespace {
 
-constexpr char SVSegment[] = "SV";
 constexpr char SVInfix[] = "\\SV\\";
-
-std::size_t lastSeparator(const std::string& path)
-{
-    return path.find_last_of("/\\");
-}
-
-// The address of the path's last element in the device's console, as the element type the caller
-// needs; none when the console does not know the path. An element of another type throws.
-template <typename Element>
-auto resolve(Sarn::Device& device, const std::string& path, const char* wanted)
-    -> std::optional<std::decay_t<decltype(std::declval<Element>().getAddress())>>
-{
-    Sarn::Console console(&device.getOstInterface(), false);
-    Sarn::ConsolePath elements;
-    try {
-        console.parsePath(Sarn::OstString(path), elements);
-    } catch (const Sarn::ConsoleException&) {
-        return std::nullopt;
-    }
-    const auto* last = dynamic_cast<const Element*>(elements.top());
-    if (!last) {
-        throw Sarn::SarnException("\"" + path + "\" names no " + wanted);
-    }
-    return last->getAddress();
-}
 
 } // namespace
 
@@ -90,7 +59,7 @@ SVLookup::~SVLookup()
 void SVLookup::addProperty(DeviceSV& proxy, const char* path)
 {
     const std::string key = path ? path : "";
-    proxy.setTags(key.c_str(), split_fname(key).c_str());
+    proxy.setTags(key.c_str(), DevicePaths::split_fname(key).c_str());
     proxy.setOutlet(m_outlet);
     m_proxies[key] = &proxy;
     for (auto& entry : m_observers) {
@@ -123,13 +92,13 @@ void SVLookup::setDevice(Sarn::Device* device, bool keepValue)
     // One observer per processing object of a registered proxy; those observed already keep
     // theirs, and the objects of proxies registered since the last binding get one.
     for (const auto& entry : proxies) {
-        const Sarn::OstString objectPath = POPath(entry.second->path());
+        const Sarn::OstString objectPath = DevicePaths::POPath(entry.second->path());
         if (m_observers.count(objectPath)) {
             continue;
         }
         Sarn::OstObject* object = nullptr;
         try {
-            object = ostObject(m_device, objectPath);
+            object = DevicePaths::ostObject(m_device, objectPath);
         } catch (const Sarn::SarnException&) {
             // Not an object: its proxies stay unbound, and nothing is observed for them.
         }
@@ -200,44 +169,6 @@ std::string SVLookup::svValue(const std::string& path) const
 {
     const DeviceSV* registered = proxy(path);
     return registered ? std::string(registered->getValueAsStdString()) : std::string();
-}
-
-std::string SVLookup::split_fname(const std::string& path)
-{
-    const std::size_t separator = lastSeparator(path);
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-std::string SVLookup::split_fpath(const std::string& path)
-{
-    const std::size_t separator = lastSeparator(path);
-    return separator == std::string::npos ? path : path.substr(0, separator);
-}
-
-std::string SVLookup::POPath(const std::string& path)
-{
-    std::string objectPath = split_fpath(path);
-    if (split_fname(objectPath) == SVSegment && lastSeparator(objectPath) != std::string::npos) {
-        objectPath = split_fpath(objectPath);
-    }
-    return objectPath;
-}
-
-Sarn::OstObject* SVLookup::ostObject(Sarn::Device* device, const std::string& objectPath)
-{
-    if (!device) {
-        return nullptr;
-    }
-    const auto address = resolve<Sarn::ObjectPathElement>(*device, objectPath, "processing object");
-    return address ? &device->getNode().findObject(*address, Sarn::InternalAddress()) : nullptr;
-}
-
-Sarn::LocalSVAddress SVLookup::getSVAddress(Sarn::Device* device, const Sarn::OstString& svPath)
-{
-    if (!device) {
-        return Sarn::LocalSVAddress();
-    }
-    return resolve<Sarn::SvPathElement>(*device, svPath, "state variable").value_or(Sarn::LocalSVAddress());
 }
 
 } // namespace Nestra

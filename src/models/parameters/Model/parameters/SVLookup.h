@@ -95,22 +95,6 @@ public:
     // The value text of the proxy registered under the path, or empty.
     std::string svValue(const std::string& path) const;
 
-    // The text after the last "/" or "\" (all of it without one).
-    static std::string split_fname(const std::string& path);
-    // The text before the last "/" or "\" (all of it without one).
-    static std::string split_fpath(const std::string& path);
-    // The processing-object path of a variable's path: the last segment goes, and then a last
-    // segment "SV" too.
-    static std::string POPath(const std::string& path);
-    // The processing object at the path in the device; null when the console does not know the
-    // path. A path that names something else than a processing object throws a
-    // Sarn::SarnException naming the path.
-    static Sarn::OstObject* ostObject(Sarn::Device* device, const std::string& objectPath);
-    // The address of the variable at the path in the device; the empty address when the
-    // console does not know the path. A path that names something else than a state variable
-    // throws a Sarn::SarnException naming the path.
-    static Sarn::LocalSVAddress getSVAddress(Sarn::Device* device, const Sarn::OstString& svPath);
-
 private:
     void dropObservers();
 
