@@ -237,7 +237,11 @@ void MixerModel::connectEngine()
             &MixerModel::showHideMixerOfflineWarning);
     connect(engine, &MixerConnect::stereoIndexCommandRecieved, this, &MixerModel::handleStereoCommand);
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
-    connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
+    // The screens and the I/O-device discovery are offline as the session was told of the link.
+    connect(&m_session, &MixerSession::simulatedChanged, this, [this](bool simulated) {
+        m_inOfflineMode.store(simulated);
+        emit inOfflineModeChanged(simulated);
+    });
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
     // Ahead of the relays below, so that whoever answers them meets the session's decisions.
     m_session.follow(*engine, *m_engines);
@@ -536,11 +540,6 @@ QList<MixerChModel*> MixerModel::inputStrips() const
         }
     }
     return strips;
-}
-
-bool MixerModel::inOfflineMode() const
-{
-    return m_mixerConnect && m_mixerConnect->offlineMode();
 }
 
 // ---- View mode and plain properties -----------------------------------------------------

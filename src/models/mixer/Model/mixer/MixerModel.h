@@ -270,7 +270,8 @@ public:
     Q_INVOKABLE void receiveMixerSettings();
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
-    bool inOfflineMode() const;
+    // The link simulates a mixer, as the session was told last (MixerSession::simulated).
+    bool inOfflineMode() const { return m_inOfflineMode.load(); }
     bool simulated() const override { return m_session.simulated(); }
     // Whether the mixer drives the meters: connected and not offline. The strips' meters read
     // this one property, which changes seldom, beside levels that change many times a second.
@@ -612,6 +613,8 @@ private:
     std::atomic<int> m_rivoModel{RIVONone};
     std::atomic<bool> m_inDeviceView{false};
     std::atomic<bool> m_isDisconnected{true};
+    // The session's simulated(), for any thread.
+    std::atomic<bool> m_inOfflineMode{false};
     std::atomic<bool> m_inIoNexaMode{false};
     QString m_ipAddress;
     QString m_modelToken;

@@ -77,8 +77,7 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
         begin(simulated);
     });
     connect(&link, &MixerConnect::linkStateChanged, this, [this](MixerConnect::LinkState state) {
-        m_simulating = MixerConnect::isOffline(state);
-        m_linked = MixerConnect::isLinked(state);
+        setLinkSide(MixerConnect::isOffline(state), MixerConnect::isLinked(state));
     });
     // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
     connect(&link, &MixerConnect::offlineModeChanged, this, [this] { m_heldDevices.clear(); });
@@ -136,6 +135,15 @@ quint64 MixerSession::number() const
 bool MixerSession::simulated() const
 {
     return m_simulating;
+}
+
+void MixerSession::setLinkSide(bool simulating, bool linked)
+{
+    m_linked = linked;
+    if (simulating != m_simulating) {
+        m_simulating = simulating;
+        emit simulatedChanged(simulating);
+    }
 }
 
 bool MixerSession::runs() const
@@ -248,8 +256,7 @@ void MixerSession::leave()
 
 void MixerSession::begin(bool simulated)
 {
-    m_simulating = simulated;
-    m_linked = !simulated;
+    setLinkSide(simulated, !simulated);
     // What was asked of a session before is read by no one now.
     m_valuesAsked = 0;
     if (simulated) {

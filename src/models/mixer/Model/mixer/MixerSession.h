@@ -177,6 +177,8 @@ signals:
     void stateChanged(Nestra::MixerSession::State state);
     void directionChanged(Nestra::SessionDirection direction);
     void openingChanged(Nestra::SessionOpening opening);
+    // The link simulates a mixer, or no longer does, as the models are told of it now.
+    void simulatedChanged(bool simulated);
 
 private:
     // Every change of state goes here: the link's flag and the announcements follow.
@@ -185,6 +187,8 @@ private:
     // session's mixer (standIn: the offline time runs).
     void begin(bool simulated);
     void standIn();
+    // Whether the link simulates a mixer, and whether it is connected to one, as told now.
+    void setLinkSide(bool simulating, bool linked);
     // The chosen mixer named its model: back within the offline time it goes on in the session
     // the simulation stood in for.
     void mixerConfirmed();
