@@ -1844,7 +1844,8 @@ QMap<QString, QString> MixerModel::saveSystemData()
     if (!systemFilesWritable()) {
         // Meanwhile the files hold what the Load applied, a new system's first ones included;
         // written once, they stay so until the last echo is in.
-        if (m_session.systemWrites() == MixerSession::SystemWrites::EchoingSaveDue && m_persistenceReady) {
+        if (m_systemWrites.systemWrites() == SystemFileWrites::SystemWrites::EchoingSaveDue &&
+            m_persistenceReady) {
             failures = m_systemFiles->writeLoaded();
         }
         return failures;
@@ -1861,31 +1862,31 @@ QMap<QString, QString> MixerModel::saveSystemData()
 
 bool MixerModel::systemFilesWritable()
 {
-    return m_session.systemFilesWritable();
+    return m_systemWrites.systemFilesWritable();
 }
 
 void MixerModel::awaitEchoes()
 {
     m_systemFiles->keepLoaded();
-    m_mixerConnect->markEchoes(m_session.awaitEchoes());
+    m_mixerConnect->markEchoes(m_systemWrites.awaitEchoes());
     m_session.handedOver();
 }
 
 void MixerModel::onEchoesMarked(quint64 mark)
 {
-    const MixerSession::EchoesIn in = m_session.echoesIn(mark);
-    if (in == MixerSession::EchoesIn::NotAwaited) {
+    const SystemFileWrites::EchoesIn in = m_systemWrites.echoesIn(mark);
+    if (in == SystemFileWrites::EchoesIn::NotAwaited) {
         return;
     }
     m_systemFiles->dropLoaded();
-    if (in == MixerSession::EchoesIn::SaveDue) {
+    if (in == SystemFileWrites::EchoesIn::SaveDue) {
         saveSystemData();
     }
 }
 
 void MixerModel::endLoad()
 {
-    if (m_session.endLoad()) {
+    if (m_systemWrites.endLoad()) {
         saveSystemData();
     }
 }
@@ -1962,7 +1963,7 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
-    m_session.beginLoad();
+    m_systemWrites.beginLoad();
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2021,7 +2022,7 @@ void MixerModel::loadSystemData()
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_session.beginSend();
+    m_systemWrites.beginSend();
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2051,7 +2052,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     }
     // The system follows the mixer from now on, which holds what it was sent before: the
     // echoes of that are the mixer's values, and a save writes them.
-    m_session.followMixer();
+    m_systemWrites.followMixer();
     m_systemFiles->dropLoaded();
     // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);

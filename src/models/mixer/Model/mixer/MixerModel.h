@@ -9,6 +9,7 @@
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerSession.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/SystemFileWrites.h"
 #include "Model/mixer/files/SystemDataFiles.h"
 
 #include <QAbstractListModel>
@@ -296,14 +297,13 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const override { return m_persistenceReady; }
-    // The session with the mixer: what its next opening does, its direction, its held devices
-    // and how the system files stand with what a Load or a Send handed to the link.
+    // The session with the mixer: what its next opening does, its direction and its held devices.
     const MixerSession& session() const { return m_session; }
     // What the list of systems and the wizard tell the session.
     void tellSession(SessionEvent event) { m_session.tell(event); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
-    // their echoes are on their way (MixerSession::SystemWrites).
-    bool systemBusy() const { return m_session.systemBusy(); }
+    // their echoes are on their way (SystemFileWrites).
+    bool systemBusy() const { return m_systemWrites.systemBusy(); }
 
     FxModel* fxModel1() const { return fxModel(0); }
     FxModel* fxModel2() const { return fxModel(1); }
@@ -640,6 +640,8 @@ private:
     // The venue the Load under way puts on a new system's engines, or NoVenue.
     int m_loadVenue = NoVenue;
     MixerSession m_session;
+    // How the system files stand with what the Load or the Send handed to the link.
+    SystemFileWrites m_systemWrites;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;
