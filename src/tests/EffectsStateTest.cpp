@@ -6,6 +6,7 @@
 // reported in its opening dump, after the send's window or never, a venue chosen before any
 // engine exists, and a mixer's own reverb received.
 #include "Model/mixer/EffectsState.h"
+#include "EnginesPause.h"
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
 #include "FakeMixerThread.h"
@@ -15,7 +16,6 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/EffectsEngines.h"
-#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -1347,8 +1347,9 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             const EnginesPause::Step step =
                 c.held == Held::AtTheSimulationsReport ? EnginesPause::Reported : EnginesPause::Adopting;
             const bool forTheSimulation = c.held != Held::InASendsAdopt;
+            EnginesPause pause(run.mixer);
             const auto arm = [&] {
-                EnginesPause::set(run.mixer, [&](EnginesPause::Step at, int) {
+                pause.set([&](EnginesPause::Step at, int) {
                     if (heldUp || at != step || run.mixer.session().simulated() != forTheSimulation) {
                         return;
                     }
@@ -1375,7 +1376,7 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             ASSERT_TRUE(OmbrelTest::waitFor(
                 [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
             EXPECT_TRUE(cameBack);
-            EnginesPause::set(run.mixer, {});
+            pause.set({});
             // A Send the drop cut short is made again, in a session of its own, for the mixer
             // back in time; back late, the mixer is asked again.
             const bool sentAgain = !forTheSimulation && c.back == Back::InTime;

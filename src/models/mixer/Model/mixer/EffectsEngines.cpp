@@ -126,8 +126,8 @@ void EffectsEngines::adopt(int slot)
     const bool shown = waitsForTheAnswer(slot, held, type) ||
                        (held.held() && (held.type < 0 || held.type == type) &&
                         direction == SessionDirection::Sent && (application || simulated));
-    if (m_pauseAdopting) {
-        m_pauseAdopting(slot);
+    if (m_pause) {
+        m_pause->adopting(slot);
     }
     // What the slot holds from here on is this session's mixer's only where it takes its reports.
     m_followsMixer[std::size_t(slot)] = false;
@@ -235,8 +235,8 @@ void EffectsEngines::send(int slot)
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
-    if (m_pauseReported) {
-        m_pauseReported(index);
+    if (m_pause) {
+        m_pause->reported(index);
     }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {
