@@ -1151,6 +1151,49 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
     }
 }
 
+// A start with the remembered mixer and the question "Send or Receive?" open: the mixer reports
+// its whole engines again with its own reverb. Nothing of it is taken while the question is open:
+// the engine and the effects return both show what the effects state holds.
+TEST_F(EffectsStateTest, TheReturnsShowTheStateWhileTheQuestionIsOpen)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    runAsTheRememberedRivoC(fake);
+    HallStart start(data(), fake, Back::NotDropped);
+    ASSERT_TRUE(start.begun());
+    SavedSystemsRun& run = start.run;
+    const auto shown = [&] {
+        return bothDifferences(run.mixer, factoryReverb(Cathedral), factoryReverb(LargeHall), fake.commands(),
+                               hall, Engine | Return);
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+
+    const Reverb own = fakeMixersReverb();
+    QList<FakeMixerEngine> turned = fake.engines();
+    for (int slot : {0, 1}) {
+        for (int n = 0; n < 5; ++n) {
+            turned[slot].params[std::size_t(n)] =
+                own.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+        }
+    }
+    QSignalSpy reported(run.mixer.mixerConnect(), &MixerConnect::updateFxParam);
+    fake.send(fakeMixerEngineReport(turned));
+    // The models have met every reverb value of the report once both returns' last one is in.
+    const auto met = [&](int slot) {
+        for (const QList<QVariant>& report : reported) {
+            if (report.at(0).toString() == QLatin1String("par5") && report.at(1).toInt() == slot) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return met(0) && met(1); }));
+    EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
+    EXPECT_EQ(shown(), QStringList());
+}
+
 // Hall as it was made, before a start with the remembered mixer: its effects files and CH1's
 // file, and the level the fake mixer reports for CH1 in its dump, which Hall does not hold.
 struct StoredHall

@@ -26,14 +26,10 @@ EffectsEngines::EffectsEngines(IStripHost* strips, EffectsState& state, Host& ho
     , m_state(state)
     , m_host(host)
 {
-    // The engines' and returns' values follow the effects state.
+    // The engines' values follow the effects state (the returns follow it on their own).
     connect(&m_state, &EffectsState::paramChanged, this, [this](int slot, const QString& key, double value) {
-        const QString word = key.mid(1);
         if (FxModel* fxEngine = engine(slot)) {
-            applyParam(word, fxEngine, value);
-        }
-        if (GlobalFXModel* fxReturn = m_host.fxReturn(slot)) {
-            fxReturn->updateFxParams(word, slot, value);
+            applyParam(key.mid(1), fxEngine, value);
         }
     });
 }
@@ -204,17 +200,9 @@ void EffectsEngines::show(int slot)
 {
     const QJsonObject params = m_state.slot(slot).params;
     FxModel* fxEngine = engine(slot);
-    GlobalFXModel* fxReturn = m_host.fxReturn(slot);
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        if (!it.value().isDouble()) {
-            continue;
-        }
-        const QString word = it.key().mid(1);
-        if (fxEngine) {
-            applyParam(word, fxEngine, it.value().toDouble());
-        }
-        if (fxReturn) {
-            fxReturn->updateFxParams(word, slot, it.value().toDouble());
+        if (fxEngine && it.value().isDouble()) {
+            applyParam(it.key().mid(1), fxEngine, it.value().toDouble());
         }
     }
 }
@@ -300,7 +288,6 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         return;
     }
     FxModel* model = engine(index);
-    GlobalFXModel* fxReturn = m_host.fxReturn(index);
     const QString key = EffectsState::paramKey(paramName);
     const EffectsState::Slot& held = m_state.slot(index);
     // The echo of a parameter sent confirms it: it changes nothing of the slot (its values, whose
@@ -314,15 +301,8 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     if (origin == MixerLineOrigin::Echo && !key.isEmpty()) {
         if (model && held.type == model->type() && now.isDouble()) {
             applyParam(paramName, model, now.toDouble());
-            if (fxReturn) {
-                fxReturn->updateFxParams(paramName, index, now.toDouble());
-            }
         }
         return;
-    }
-    // The return shows what the mixer reports, whatever the engine makes of it.
-    if (fxReturn) {
-        fxReturn->updateFxParams(paramName, index, sent);
     }
     value = sent;
     if (!model) {

@@ -126,7 +126,7 @@ signals:
 
 private:
     static bool valid(int slot) { return slot >= 0 && slot < SlotCount; }
-    // The engine and the effects return of slot show the state's parameters.
+    // The engine of slot shows the state's parameters (its effects return reads them there).
     void show(int slot);
     // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
     void send(int slot);
