@@ -1844,8 +1844,7 @@ QMap<QString, QString> MixerModel::saveSystemData()
     if (!systemFilesWritable()) {
         // Meanwhile the files hold what the Load applied, a new system's first ones included;
         // written once, they stay so until the last echo is in.
-        if (m_systemWrites.systemWrites() == SystemFileWrites::SystemWrites::EchoingSaveDue &&
-            m_persistenceReady) {
+        if (m_fileWrites.state() == SystemFileWrites::State::EchoingSaveDue && m_persistenceReady) {
             failures = m_systemFiles->writeLoaded();
         }
         return failures;
@@ -1862,19 +1861,19 @@ QMap<QString, QString> MixerModel::saveSystemData()
 
 bool MixerModel::systemFilesWritable()
 {
-    return m_systemWrites.systemFilesWritable();
+    return m_fileWrites.systemFilesWritable();
 }
 
 void MixerModel::awaitEchoes()
 {
     m_systemFiles->keepLoaded();
-    m_mixerConnect->markEchoes(m_systemWrites.awaitEchoes());
+    m_mixerConnect->markEchoes(m_fileWrites.awaitEchoes());
     m_session.handedOver();
 }
 
 void MixerModel::onEchoesMarked(quint64 mark)
 {
-    const SystemFileWrites::EchoesIn in = m_systemWrites.echoesIn(mark);
+    const SystemFileWrites::EchoesIn in = m_fileWrites.echoesIn(mark);
     if (in == SystemFileWrites::EchoesIn::NotAwaited) {
         return;
     }
@@ -1886,7 +1885,7 @@ void MixerModel::onEchoesMarked(quint64 mark)
 
 void MixerModel::endLoad()
 {
-    if (m_systemWrites.endLoad()) {
+    if (m_fileWrites.endLoad()) {
         saveSystemData();
     }
 }
@@ -1963,7 +1962,7 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
-    m_systemWrites.beginLoad();
+    m_fileWrites.beginLoad();
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2022,7 +2021,7 @@ void MixerModel::loadSystemData()
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_systemWrites.beginSend();
+    m_fileWrites.beginSend();
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2052,7 +2051,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     }
     // The system follows the mixer from now on, which holds what it was sent before: the
     // echoes of that are the mixer's values, and a save writes them.
-    m_systemWrites.followMixer();
+    m_fileWrites.followMixer();
     m_systemFiles->dropLoaded();
     // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);

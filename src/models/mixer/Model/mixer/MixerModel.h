@@ -303,7 +303,7 @@ public:
     void tellSession(SessionEvent event) { m_session.tell(event); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (SystemFileWrites).
-    bool systemBusy() const { return m_systemWrites.systemBusy(); }
+    bool systemBusy() const { return m_fileWrites.systemBusy(); }
 
     FxModel* fxModel1() const { return fxModel(0); }
     FxModel* fxModel2() const { return fxModel(1); }
@@ -641,7 +641,7 @@ private:
     int m_loadVenue = NoVenue;
     MixerSession m_session;
     // How the system files stand with what the Load or the Send handed to the link.
-    SystemFileWrites m_systemWrites;
+    SystemFileWrites m_fileWrites;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;

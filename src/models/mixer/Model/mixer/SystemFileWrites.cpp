@@ -4,23 +4,23 @@ namespace Nestra {
 
 bool SystemFileWrites::endLoad()
 {
-    const bool saveDue = m_systemWrites == SystemWrites::SendingSaveDue;
+    const bool saveDue = m_state == State::SendingSaveDue;
     if (m_awaitedEcho != 0) {
-        m_systemWrites = saveDue ? SystemWrites::EchoingSaveDue : SystemWrites::Echoing;
+        m_state = saveDue ? State::EchoingSaveDue : State::Echoing;
         return false;
     }
-    m_systemWrites = SystemWrites::Writable;
+    m_state = State::Writable;
     return saveDue;
 }
 
 bool SystemFileWrites::systemFilesWritable()
 {
-    if (m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::EchoingSaveDue;
-    } else if (m_systemWrites == SystemWrites::Sending) {
-        m_systemWrites = SystemWrites::SendingSaveDue;
+    if (m_state == State::Echoing) {
+        m_state = State::EchoingSaveDue;
+    } else if (m_state == State::Sending) {
+        m_state = State::SendingSaveDue;
     }
-    return m_systemWrites == SystemWrites::Writable;
+    return m_state == State::Writable;
 }
 
 quint64 SystemFileWrites::awaitEchoes()
@@ -35,9 +35,9 @@ SystemFileWrites::EchoesIn SystemFileWrites::echoesIn(quint64 mark)
         return EchoesIn::NotAwaited;
     }
     m_awaitedEcho = 0;
-    const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
-    if (saveDue || m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::Writable;
+    const bool saveDue = m_state == State::EchoingSaveDue;
+    if (saveDue || m_state == State::Echoing) {
+        m_state = State::Writable;
     }
     return saveDue ? EchoesIn::SaveDue : EchoesIn::Writable;
 }
@@ -45,8 +45,8 @@ SystemFileWrites::EchoesIn SystemFileWrites::echoesIn(quint64 mark)
 void SystemFileWrites::followMixer()
 {
     m_awaitedEcho = 0;
-    if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
-        m_systemWrites = SystemWrites::Writable;
+    if (m_state == State::Echoing || m_state == State::EchoingSaveDue) {
+        m_state = State::Writable;
     }
 }
 

@@ -11,7 +11,7 @@ class SystemFileWrites
 {
 public:
     // How the system files stand with what the strips hold.
-    enum class SystemWrites
+    enum class State
     {
         // The strips hold the system's own values (its Load's and every change since): a save
         // writes them.
@@ -38,12 +38,12 @@ public:
         SaveDue,    // and the save asked for meanwhile is to be made now
     };
 
-    SystemWrites systemWrites() const { return m_systemWrites; }
+    State state() const { return m_state; }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way.
-    bool systemBusy() const { return m_systemWrites != SystemWrites::Writable; }
-    void beginLoad() { m_systemWrites = SystemWrites::Loading; }
-    void beginSend() { m_systemWrites = SystemWrites::Sending; }
+    bool systemBusy() const { return m_state != State::Writable; }
+    void beginLoad() { m_state = State::Loading; }
+    void beginSend() { m_state = State::Sending; }
     // The Load's (or Send's) commands are all handed to the link: the files wait for their
     // echoes when a mark is awaited. True when a save asked meanwhile is to be made now.
     bool endLoad();
@@ -58,7 +58,7 @@ public:
     void followMixer();
 
 private:
-    SystemWrites m_systemWrites = SystemWrites::Writable;
+    State m_state = State::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
     quint64 m_echoMark = 0;
     quint64 m_awaitedEcho = 0;
