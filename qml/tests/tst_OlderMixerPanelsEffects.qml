@@ -84,11 +84,12 @@ OlderMixerPanelsHost {
             verify(slider(panel, 5).visible)
         }
 
-        // The first return's settings: the effect shown follows the mixer's reports, the other
-        // effect's reports do not move its sliders; a moved slider goes out.
+        // The first return's settings: the effect shown follows the mixer's reports of its engine,
+        // the other effect's reports do not move its sliders; a moved slider goes out.
         function test_settingsFollowTheEffectShown() {
             var fx = mixerModel.globFXModel(0)
             var panel = make()
+            verify(mixerMoves("SETD^f.0.fxtype^0", function() { return mixerModel.fxModel1 !== null }))
             verify(mixerMoves("SETD^f.0.par1^0.4", function() { return Math.abs(slider(panel, 1).normVal - 0.4) < 1e-9 }))
             host.rig.takeLines()
             slider(panel, 2).normVal = 0.3

@@ -6,6 +6,7 @@
 // reported in its opening dump, after the send's window or never, a venue chosen before any
 // engine exists, and a mixer's own reverb received.
 #include "Model/mixer/EffectsState.h"
+#include "EnginesPause.h"
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
 #include "FakeMixerThread.h"
@@ -15,7 +16,6 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/EffectsEngines.h"
-#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -1155,6 +1155,49 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
     }
 }
 
+// A start with the remembered mixer and the question "Send or Receive?" open: the mixer reports
+// its whole engines again with its own reverb. Nothing of it is taken while the question is open:
+// the engine and the effects return both show what the effects state holds.
+TEST_F(EffectsStateTest, TheReturnsShowTheStateWhileTheQuestionIsOpen)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    runAsTheRememberedRivoC(fake);
+    HallStart start(data(), fake, Back::NotDropped);
+    ASSERT_TRUE(start.begun());
+    SavedSystemsRun& run = start.run;
+    const auto shown = [&] {
+        return bothDifferences(run.mixer, factoryReverb(Cathedral), factoryReverb(LargeHall), fake.commands(),
+                               hall, Engine | Return);
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+
+    const Reverb own = fakeMixersReverb();
+    QList<FakeMixerEngine> turned = fake.engines();
+    for (int slot : {0, 1}) {
+        for (int n = 0; n < 5; ++n) {
+            turned[slot].params[std::size_t(n)] =
+                own.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+        }
+    }
+    QSignalSpy reported(run.mixer.mixerConnect(), &MixerConnect::updateFxParam);
+    fake.send(fakeMixerEngineReport(turned));
+    // The models have met every reverb value of the report once both returns' last one is in.
+    const auto met = [&](int slot) {
+        for (const QList<QVariant>& report : reported) {
+            if (report.at(0).toString() == QLatin1String("par5") && report.at(1).toInt() == slot) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return met(0) && met(1); }));
+    EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
+    EXPECT_EQ(shown(), QStringList());
+}
+
 // Hall as it was made, before a start with the remembered mixer: its effects files and CH1's
 // file, and the level the fake mixer reports for CH1 in its dump, which Hall does not hold.
 struct StoredHall
@@ -1351,8 +1394,9 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             const EnginesPause::Step step =
                 c.held == Held::AtTheSimulationsReport ? EnginesPause::Reported : EnginesPause::Adopting;
             const bool forTheSimulation = c.held != Held::InASendsAdopt;
+            EnginesPause pause(run.mixer);
             const auto arm = [&] {
-                EnginesPause::set(run.mixer, [&](EnginesPause::Step at, int) {
+                pause.set([&](EnginesPause::Step at, int) {
                     if (heldUp || at != step || run.mixer.session().simulated() != forTheSimulation) {
                         return;
                     }
@@ -1379,7 +1423,7 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             ASSERT_TRUE(OmbrelTest::waitFor(
                 [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
             EXPECT_TRUE(cameBack);
-            EnginesPause::set(run.mixer, {});
+            pause.set({});
             // A Send the drop cut short is made again, in a session of its own, for the mixer
             // back in time; back late, the mixer is asked again.
             const bool sentAgain = !forTheSimulation && c.back == Back::InTime;

@@ -9,8 +9,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace Nestra;
 using OmbrelTest::runEventsFor;
@@ -205,6 +207,38 @@ TEST(MixerEngineTest, RunsWithoutAMixerModelAndReadsItsFactsAsValues)
     engine.sendIoNexaToAll(running);
     EXPECT_EQ(ioNexaLines().size(), 3);
     engine.stop();
+}
+
+// The screens and the I/O-device discovery are offline as the models were told of the link, never
+// ahead of them on the link's thread: the mixer model reads the session's simulation, and says
+// once that it changed.
+TEST_F(MixerLinkTest, OfflineModeIsTheOneTheModelsWereToldOf)
+{
+    start();
+    QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+    MixerConnect& link = *model->mixerConnect();
+    link.setSimulateType(MixerConnect::SIMULATE_RIVOB);
+    // The link simulates on its own thread; this one, the models', hears of it once it runs its
+    // events again.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!link.offlineMode() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(link.offlineMode());
+    EXPECT_FALSE(model->session().simulated());
+    EXPECT_FALSE(model->inOfflineMode());
+    EXPECT_TRUE(model->metersLive() == !model->isDisconnected());
+
+    ASSERT_TRUE(waitFor([&] { return model->session().simulated(); }));
+    EXPECT_TRUE(model->inOfflineMode());
+    ASSERT_EQ(offline.count(), 1);
+    EXPECT_TRUE(offline.at(0).at(0).toBool());
+
+    link.setSimulateType(MixerConnect::SIMULATE_NONE);
+    ASSERT_TRUE(waitFor([&] { return !model->session().simulated(); }));
+    EXPECT_FALSE(model->inOfflineMode());
+    ASSERT_EQ(offline.count(), 2);
+    EXPECT_FALSE(offline.at(1).at(0).toBool());
 }
 
 TEST_F(MixerLinkTest, ADropWithoutAChosenModelLeavesTheMixerDisconnected)

@@ -1,12 +1,15 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
 #include "IgnoringReplySink.h"
+#include "MixerLink/LinesOnTheirWay.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerReplyParser.h"
+#include "Model/mixer/IReportedSession.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <functional>
@@ -29,6 +32,14 @@ public:
 
 private:
     MixerModel& m_model;
+};
+
+// A session whose reports are taken, the first one.
+struct TakingSession : IReportedSession
+{
+    quint64 number() const override { return 1; }
+    bool takesReports() const override { return true; }
+    bool askValuesAgain() override { return false; }
 };
 
 } // namespace
@@ -121,4 +132,37 @@ TEST(MixerReplyDispatcherTest, NoticesCarryTheStripsChannelIndexAndMissingStrips
     EXPECT_EQ(eq.at(0).mid(0, 3), (QVariantList{4, QStringLiteral(".eq.b1.gain"), QStringLiteral("0.5")}));
     EXPECT_EQ(eq.at(1).at(0).toInt(), model.getLineInChannel()->channelIndex());
     EXPECT_EQ(instrument.at(0), (QVariantList{6, QStringLiteral("Kick")}));
+}
+
+TEST(MixerReplyDispatcherTest, AnAuxMastersReportMeetsTheLineOfOursForItsWholePath)
+{
+    // A report of the aux master the mixer made before it read our line for the same control is
+    // overtaken by ours; a line of ours for another of the strip's controls leaves it the mixer's.
+    const struct
+    {
+        const char* ours;
+        const char* reported;
+        bool taken;
+    } cases[] = {
+        {"a.1.mix", "a.1.mix^0.4", false},
+        {"a.1.mute", "a.1.mute^1", false},
+        {"a.1.eq.b1.gain", "a.1.eq.b1.gain^0.4", false},
+        {"a.1.eq.bypass", "a.1.eq.bypass^1", false},
+        {"a.1.dyn.threshold", "a.1.dyn.threshold^0.3", false},
+        {"a.1.eq.b2.gain", "a.1.eq.b1.gain^0.4", true},
+        {"a.1.eq.b1.freq", "a.1.eq.b1.gain^0.4", true},
+        {"a.1.dyn.ratio", "a.1.dyn.threshold^0.3", true},
+        {"a.2.mix", "a.1.mix^0.4", true},
+    };
+    for (const auto& c : cases) {
+        MixerModel model;
+        MixerConnect& engine = *model.mixerConnect();
+        TakingSession session;
+        MixerReplyDispatcher dispatcher(engine, model, session);
+        QSignalSpy applied(&engine, &MixerConnect::auxChannelCommands);
+        engine.linesOnTheirWay().handed(c.ours, session.number());
+        MixerReplyParser::parse(QByteArray("SETD^") + c.reported, dispatcher);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(applied.count(), c.taken ? 1 : 0) << c.ours << " / " << c.reported;
+    }
 }

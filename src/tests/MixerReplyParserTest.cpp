@@ -263,6 +263,7 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         {"SETD^m.mix^loud", ""},
         {"SETD^mgmask^all", ""},
         {"SETD^a.1.mute^1", "aux 1 mute 1"},
+        {"SETD^a.1.eq.b1.gain^0.5", "aux 1 eq.b1.gain 0.5"},
         {"SETD^a.1^1", ""},
         {"SETD^p.0.play^1", "player SETD^p.0.play^1"},
         {"SETD^var.x^1", "var SETD^var.x^1"},

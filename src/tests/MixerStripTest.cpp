@@ -1,6 +1,7 @@
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerTestFixtures.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
 #include "Model/mixer/GroupsModel.h"
@@ -363,24 +364,25 @@ TEST_F(MixerStripTest, EveryEngineParameterIsAPropertyWithItsOwnSignal)
     }
 }
 
-TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
+TEST_F(MixerStripTest, TheStatesParametersSetWhatTheWordNamesForTheReturnsEngineType)
 {
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    EffectsState& state = model->effectsState();
     fx.setFxType(FXChannel::FXDelay);
     takeCommands(); // the delay's default preset is asked for
     QSignalSpy changed(&fx, &GlobalFXModel::engineParamChanged);
 
-    fx.updateFxParams(QStringLiteral("par5"), 1, 119.7);
+    state.setParam(1, QStringLiteral(".par5"), 119.7);
     EXPECT_EQ(fx.delayBPM(), 119);
-    fx.updateFxParams(QStringLiteral("par5"), 1, 119.2);
-    fx.updateFxParams(QStringLiteral("par1"), 2, 0.3); // another return's
-    fx.updateFxParams(QStringLiteral("bpm"), 1, 90);   // not an engine report
+    state.setParam(1, QStringLiteral(".par5"), 119.2);
+    state.setParam(2, QStringLiteral(".par1"), 0.3); // another return's
+    state.setParam(1, QStringLiteral(".bpm"), 90);   // no key of the state's
     EXPECT_EQ(changed.size(), 1);
 
     fx.setFxType(FXChannel::FXChorus);
     takeCommands();
-    fx.updateFxParams(QStringLiteral("par1"), 1, 0.25);
-    fx.updateFxParams(QStringLiteral("par5"), 1, 0.75); // a chorus has no fifth report
+    state.setParam(1, QStringLiteral(".par1"), 0.25);
+    state.setParam(1, QStringLiteral(".par5"), 0.75); // a chorus has no fifth report
     EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusDetune), 0.25);
     EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusHPF), 0.0);
     EXPECT_EQ(changed.size(), 2);

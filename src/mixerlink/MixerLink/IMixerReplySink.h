@@ -46,6 +46,8 @@ public:
     virtual void fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin origin) = 0;
     virtual void fxModel(int modelType, int index, MixerLineOrigin origin) = 0;
     virtual void fxParam(const QString& paramName, int index, double value, MixerLineOrigin origin) = 0;
+    // A line of aux master aux ("a.<aux>.<param>"): param is the whole path after the index
+    // ("mix", "eq.b1.gain").
     virtual void auxChannel(int aux, const QString& param, const QString& value, MixerLineOrigin origin) = 0;
     virtual void firmwareWarning(const QString& version) = 0;
 };

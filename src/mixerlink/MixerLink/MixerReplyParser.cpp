@@ -355,7 +355,9 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
         }
     } else if (kind == "a") {
         if (path.size() >= 3) {
-            sink.auxChannel(int(integer(path.at(1))), QString::fromUtf8(path.at(2)), text(value), origin);
+            // The control is every word after the bus's index, as the line's path names it.
+            sink.auxChannel(int(integer(path.at(1))), QString::fromUtf8(path.mid(2).join('.')), text(value),
+                            origin);
         }
     }
 }

@@ -26,14 +26,10 @@ EffectsEngines::EffectsEngines(IStripHost* strips, EffectsState& state, Host& ho
     , m_state(state)
     , m_host(host)
 {
-    // The engines' and returns' values follow the effects state.
+    // The engines' values follow the effects state (the returns follow it on their own).
     connect(&m_state, &EffectsState::paramChanged, this, [this](int slot, const QString& key, double value) {
-        const QString word = key.mid(1);
         if (FxModel* fxEngine = engine(slot)) {
-            applyParam(word, fxEngine, value);
-        }
-        if (GlobalFXModel* fxReturn = m_host.fxReturn(slot)) {
-            fxReturn->updateFxParams(word, slot, value);
+            applyParam(key.mid(1), fxEngine, value);
         }
     });
 }
@@ -126,8 +122,8 @@ void EffectsEngines::adopt(int slot)
     const bool shown = waitsForTheAnswer(slot, held, type) ||
                        (held.held() && (held.type < 0 || held.type == type) &&
                         direction == SessionDirection::Sent && (application || simulated));
-    if (m_pauseAdopting) {
-        m_pauseAdopting(slot);
+    if (m_pause) {
+        m_pause->adopting(slot);
     }
     // What the slot holds from here on is this session's mixer's only where it takes its reports.
     m_followsMixer[std::size_t(slot)] = false;
@@ -203,17 +199,9 @@ void EffectsEngines::show(int slot)
 {
     const QJsonObject params = m_state.slot(slot).params;
     FxModel* fxEngine = engine(slot);
-    GlobalFXModel* fxReturn = m_host.fxReturn(slot);
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        if (!it.value().isDouble()) {
-            continue;
-        }
-        const QString word = it.key().mid(1);
-        if (fxEngine) {
-            applyParam(word, fxEngine, it.value().toDouble());
-        }
-        if (fxReturn) {
-            fxReturn->updateFxParams(word, slot, it.value().toDouble());
+        if (fxEngine && it.value().isDouble()) {
+            applyParam(it.key().mid(1), fxEngine, it.value().toDouble());
         }
     }
 }
@@ -234,8 +222,8 @@ void EffectsEngines::send(int slot)
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
-    if (m_pauseReported) {
-        m_pauseReported(index);
+    if (m_pause) {
+        m_pause->reported(index);
     }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {
@@ -299,7 +287,6 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         return;
     }
     FxModel* model = engine(index);
-    GlobalFXModel* fxReturn = m_host.fxReturn(index);
     const QString key = EffectsState::paramKey(paramName);
     const EffectsState::Slot& held = m_state.slot(index);
     // The echo of a parameter sent confirms it: it changes nothing of the slot (its values, whose
@@ -313,15 +300,8 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     if (origin == MixerLineOrigin::Echo && !key.isEmpty()) {
         if (model && held.type == model->type() && now.isDouble()) {
             applyParam(paramName, model, now.toDouble());
-            if (fxReturn) {
-                fxReturn->updateFxParams(paramName, index, now.toDouble());
-            }
         }
         return;
-    }
-    // The return shows what the mixer reports, whatever the engine makes of it.
-    if (fxReturn) {
-        fxReturn->updateFxParams(paramName, index, sent);
     }
     value = sent;
     if (!model) {

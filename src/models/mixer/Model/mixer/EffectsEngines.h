@@ -12,7 +12,6 @@
 #include <QVector>
 
 #include <array>
-#include <functional>
 #include <map>
 
 namespace Nestra {
@@ -109,6 +108,19 @@ public:
     // slots it went on.
     QVector<int> takeVenue(int venueType);
 
+    // Where this thread may be held up on its way through the engines (a slow machine's stand-in):
+    // as a reported engine arrives, before anything is made for it, and in adopt once it has
+    // decided what the engine does, before it shows or sends anything.
+    class Pause
+    {
+    public:
+        virtual ~Pause() = default;
+        virtual void reported(int slot) = 0;
+        virtual void adopting(int slot) = 0;
+    };
+    // Null: held up nowhere. The pause outlives its use here.
+    void setPause(Pause* pause) { m_pause = pause; }
+
 signals:
     void engineChanged(int slot);
     // A parameter shown on an engine model, with its value text.
@@ -116,7 +128,7 @@ signals:
 
 private:
     static bool valid(int slot) { return slot >= 0 && slot < SlotCount; }
-    // The engine and the effects return of slot show the state's parameters.
+    // The engine of slot shows the state's parameters (its effects return reads them there).
     void show(int slot);
     // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
     void send(int slot);
@@ -143,10 +155,7 @@ private:
     // The engine types the mixer of session m_typesSession reported, slot by slot (-1: none).
     std::array<int, SlotCount> m_sessionTypes{{-1, -1, -1, -1}};
     quint64 m_typesSession = 0;
-    // Hold up this thread as a reported engine arrives, and in adopt, when set (EnginesPause).
-    friend class EnginesPause;
-    std::function<void(int slot)> m_pauseReported;
-    std::function<void(int slot)> m_pauseAdopting;
+    Pause* m_pause = nullptr;
 };
 
 } // namespace Nestra

@@ -9,6 +9,8 @@
 #include "Model/parameters/MeterStore.h"
 
 #include <QJsonDocument>
+#include <QScopedValueRollback>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +80,10 @@ constexpr GlobalFXModel::EngineParam ReportedParams[4][5] = {
     {GlobalFXModel::RoomTime, GlobalFXModel::RoomHF, GlobalFXModel::RoomBass, GlobalFXModel::RoomLPF,
      GlobalFXModel::RoomHPF},
 };
+
+// The words of the mixer's engine reports, "par1" to "par5", as ReportedParams reads them.
+const QStringList ReportedWords = {QStringLiteral("par1"), QStringLiteral("par2"), QStringLiteral("par3"),
+                                   QStringLiteral("par4"), QStringLiteral("par5")};
 
 // Each parameter's own change signal, in EngineParam order.
 using PlainSignal = void (GlobalFXModel::*)();
@@ -217,14 +223,40 @@ GlobalFXModel::GlobalFXModel(IStripHost& host, IEffectsEngines& engines)
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);
     bindMeters(modelMeterStore(), MeterId::FxReturn, m_fxChannelIndex);
+    connect(&engines.state(), &EffectsState::paramChanged, this, &GlobalFXModel::onStateParam);
     if (IMixerLink* engine = modelLink()) {
         connect(engine, &IMixerLink::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
     }
 }
 
+QString GlobalFXModel::heldKey(EngineParam param) const
+{
+    // The state holds the parameters the mixer reports for the engine type the slot runs, the
+    // tempo excepted (its own word, "bpm").
+    const int type = engineTypeOf(param);
+    const EffectsState::Slot& held = m_engines.state().slot(m_fxChannelIndex);
+    if (type != m_fxType || (held.type >= 0 && held.type != type)) {
+        return {};
+    }
+    const QString word = QString::fromLatin1(EngineParams[param].word);
+    const int reported = ReportedWords.indexOf(word);
+    if (reported < 0 || ReportedParams[type][reported] != param) {
+        return {};
+    }
+    return EffectsState::paramKey(word);
+}
+
 double GlobalFXModel::engineParam(EngineParam param) const
 {
-    return param >= 0 && param < EngineParamCount ? m_engine[std::size_t(param)] : 0.0;
+    if (param < 0 || param >= EngineParamCount) {
+        return 0.0;
+    }
+    const QString key = heldKey(param);
+    if (key.isEmpty()) {
+        return m_ownValues[std::size_t(param)];
+    }
+    const QJsonValue value = m_engines.state().slot(m_fxChannelIndex).params.value(key);
+    return value.isDouble() ? value.toDouble() : 0.0;
 }
 
 void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevice)
@@ -232,7 +264,12 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     if (param < 0 || param >= EngineParamCount) {
         return;
     }
-    double& stored = m_engine[std::size_t(param)];
+    const QString key = heldKey(param);
+    // What the effects state holds changes there only, and is shown from there.
+    if (!key.isEmpty() && fromDevice) {
+        return;
+    }
+    const double stored = engineParam(param);
     if (param == DelayBPM ? qint64(stored) == qint64(val) : sameValue(stored, val)) {
         return;
     }
@@ -240,20 +277,29 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     const QByteArray command =
         MixerLine::setValue(pathPrefix() + '.' + info.word, engineValueText(info.text, val));
     const bool reverb = param <= ReverbHPF;
-    stored = param == DelayBPM ? double(qint64(val)) : val;
+    const double value = param == DelayBPM ? double(qint64(val)) : val;
+    if (key.isEmpty()) {
+        m_ownValues[std::size_t(param)] = value;
+    }
     // A change made here, of the type the engine runs, is the effects state's, before it goes:
     // the echo confirms the state's number.
-    if (!fromDevice && engineTypeOf(param) == m_fxType) {
-        const QString key = EffectsState::paramKey(QString::fromLatin1(info.word));
-        if (!key.isEmpty()) {
-            m_engines.state().edit(m_fxChannelIndex, key, stored);
-        }
+    const QString edited = EffectsState::paramKey(QString::fromLatin1(info.word));
+    if (!fromDevice && engineTypeOf(param) == m_fxType && !edited.isEmpty()) {
+        const QScopedValueRollback<EngineParam> editing(m_editing, param);
+        m_engines.state().edit(m_fxChannelIndex, edited, value);
     }
     if (!fromDevice && !reverb) {
         m_engines.sendToMixer(command);
     }
-    emit engineParamChanged(param, stored);
-    const double value = stored;
+    announceParam(param, value, fromDevice);
+    if (!fromDevice && reverb) {
+        m_engines.sendToMixer(command);
+    }
+}
+
+void GlobalFXModel::announceParam(EngineParam param, double value, bool fromDevice)
+{
+    emit engineParamChanged(param, value);
     std::visit(
         [this, value](auto signal) {
             if constexpr (std::is_same_v<decltype(signal), ValueSignal>) {
@@ -270,30 +316,31 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
             }
         }
     }
-    if (!fromDevice && reverb) {
-        m_engines.sendToMixer(command);
-    }
 }
 
-void GlobalFXModel::updateFxParams(const QString& paramName, int index, double value)
+void GlobalFXModel::onStateParam(int index, const QString& key, double value)
 {
     if (index != m_fxChannelIndex || !std::isfinite(value)) {
         return;
     }
-    static const QStringList words = {QStringLiteral("par1"), QStringLiteral("par2"), QStringLiteral("par3"),
-                                      QStringLiteral("par4"), QStringLiteral("par5")};
-    const int word = words.indexOf(paramName);
-    if (word < 0) {
+    const int word = ReportedWords.indexOf(key.mid(1));
+    if (word < 0 || !key.startsWith(QLatin1Char('.'))) {
         return;
     }
     const EngineParam param = ReportedParams[m_fxType][word];
-    // The engine's parameters are normalised values: a report outside 0..1 moves nothing;
-    // a tempo must fit the whole number it is kept as.
-    const bool inRange = param == DelayBPM ? std::abs(value) < 1e15 : value >= 0.0 && value <= 1.0;
-    if (!inRange) {
+    if (param == EngineParamCount || param == m_editing) {
         return;
     }
-    if (param != EngineParamCount) {
+    // A parameter the state holds is shown as it holds it: any change but the one made here is
+    // the mixer's, a Load's or another control's.
+    if (!heldKey(param).isEmpty()) {
+        announceParam(param, engineParam(param), true);
+        return;
+    }
+    // The engine's parameters are normalised values: a value outside 0..1 moves nothing; a tempo
+    // must fit the whole number it is kept as.
+    const bool inRange = param == DelayBPM ? std::abs(value) < 1e15 : value >= 0.0 && value <= 1.0;
+    if (inRange) {
         setEngineParam(param, param == DelayBPM ? std::trunc(value) : value, true);
     }
 }

@@ -60,10 +60,14 @@ public:
     FXChannel::FXChType fxType() const { return m_fxType; }
     PresetFx* fxPreset() const { return m_fxPreset; }
 
-    // The parameters of the return's effects engine, one set per engine type. Reverb and
-    // room values go out with ten decimals, delay and chorus ones with six significant
-    // figures, the tempo as an integer; a reverb value is stored and announced before it
-    // is sent, every other one after.
+    // The parameters of the return's effects engine, one set per engine type. Those the mixer
+    // reports for the engine type the return runs ("par1" to "par5") are the effects state's:
+    // shown as the state holds them for the return's slot, and a change made here is the state's
+    // (EffectsState::edit). The others, and the tempo, the return keeps; a parameter the state
+    // reports as "par5" of a delay sets the tempo, truncated to a whole number. Reverb and room
+    // values go out with ten decimals, delay and chorus ones with six significant figures, the
+    // tempo as an integer; a reverb value is stored and announced before it is sent, every other
+    // one after.
     enum EngineParam
     {
         ReverbTime,
@@ -168,12 +172,6 @@ public:
         setEngineParam(ChorusHPF, chorusHPF, fromDevice);
     }
 
-    // A parameter report of the mixer ("par1" to "par5" of effects return index), as the
-    // effects engines hand it on (the echo of a number sent as that number, in full): sets what
-    // the word names for the engine type the return runs; nothing is sent. The tempo is
-    // reported as "par5" and truncated to a whole number.
-    void updateFxParams(const QString& paramName, int index, double value);
-
     // A strip line of the mixer (or the echo of one this strip sent) for effects return
     // fxChannelIndex: "SETD^f.<index>.<word>[.<more>]^<value>". Applies the fader, pan,
     // mute, solo, name, aux sends, dynamics, gate and equaliser words as coming from the
@@ -234,8 +232,9 @@ signals:
     void chorusHFChanged();
     void chorusBassChanged(double chorusBass);
     void chorusHPFChanged(double chorusHPF);
-    // Raised after the change signal when the mixer reported the reverb's or the delay's
-    // value (the settings the older effects panel follows), never for a change made here.
+    // Raised after the change signal when the reverb's or the delay's value changed elsewhere
+    // (the mixer's report the effects state took, a Load, the engine's own control: the settings
+    // the older effects panel follows), never for a change made here.
     void devReverbTimeChanged();
     void devReverbHFChanged();
     void devReverbBassChanged();
@@ -251,12 +250,20 @@ protected:
 private:
     // Tells the channel preset that the strip took key with value, from a line of origin.
     void forwardToPreset(const QString& key, const QByteArray& value, MixerLineOrigin origin);
+    // The effects state's key of param for the return's slot; empty when the state holds none.
+    QString heldKey(EngineParam param) const;
+    void announceParam(EngineParam param, double value, bool fromDevice);
+    // The effects state changed parameter key of slot index.
+    void onStateParam(int index, const QString& key, double value);
 
     IEffectsEngines& m_engines;
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
     PresetFx* m_fxPreset;
-    std::array<double, EngineParamCount> m_engine{};
+    // The values of the parameters the effects state holds none of.
+    std::array<double, EngineParamCount> m_ownValues{};
+    // The parameter a change made here is writing into the state (EngineParamCount: none).
+    EngineParam m_editing = EngineParamCount;
 };
 
 } // namespace Nestra

@@ -293,7 +293,11 @@ void MixerModel::connectEngine()
             &MixerModel::showHideMixerOfflineWarning);
     connect(engine, &MixerConnect::stereoIndexCommandRecieved, this, &MixerModel::handleStereoCommand);
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
-    connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
+    // The screens and the I/O-device discovery are offline as the session was told of the link.
+    connect(&m_session, &MixerSession::simulatedChanged, this, [this](bool simulated) {
+        m_inOfflineMode.store(simulated);
+        emit inOfflineModeChanged(simulated);
+    });
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
     // Ahead of the relays below, so that whoever answers them meets the session's decisions.
     m_session.follow(*engine, *m_engines);
@@ -592,11 +596,6 @@ QList<MixerChModel*> MixerModel::inputStrips() const
         }
     }
     return strips;
-}
-
-bool MixerModel::inOfflineMode() const
-{
-    return m_mixerConnect && m_mixerConnect->offlineMode();
 }
 
 // ---- View mode and plain properties -----------------------------------------------------
@@ -1904,7 +1903,7 @@ QMap<QString, QString> MixerModel::saveSystemData()
     if (!systemFilesWritable()) {
         // Meanwhile the files hold what the Load applied, a new system's first ones included;
         // written once, they stay so until the last echo is in.
-        if (m_session.systemWrites() == MixerSession::SystemWrites::EchoingSaveDue && m_persistenceReady) {
+        if (m_fileWrites.state() == SystemFileWrites::State::EchoingSaveDue && m_persistenceReady) {
             failures = m_systemFiles->writeLoaded();
         }
         return failures;
@@ -1921,31 +1920,31 @@ QMap<QString, QString> MixerModel::saveSystemData()
 
 bool MixerModel::systemFilesWritable()
 {
-    return m_session.systemFilesWritable();
+    return m_fileWrites.systemFilesWritable();
 }
 
 void MixerModel::awaitEchoes()
 {
     m_systemFiles->keepLoaded();
-    m_mixerConnect->markEchoes(m_session.awaitEchoes());
+    m_mixerConnect->markEchoes(m_fileWrites.awaitEchoes());
     m_session.handedOver();
 }
 
 void MixerModel::onEchoesMarked(quint64 mark)
 {
-    const MixerSession::EchoesIn in = m_session.echoesIn(mark);
-    if (in == MixerSession::EchoesIn::NotAwaited) {
+    const SystemFileWrites::EchoesIn in = m_fileWrites.echoesIn(mark);
+    if (in == SystemFileWrites::EchoesIn::NotAwaited) {
         return;
     }
     m_systemFiles->dropLoaded();
-    if (in == MixerSession::EchoesIn::SaveDue) {
+    if (in == SystemFileWrites::EchoesIn::SaveDue) {
         saveSystemData();
     }
 }
 
 void MixerModel::endLoad()
 {
-    if (m_session.endLoad()) {
+    if (m_fileWrites.endLoad()) {
         saveSystemData();
     }
 }
@@ -2022,7 +2021,7 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
-    m_session.beginLoad();
+    m_fileWrites.beginLoad();
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2081,7 +2080,7 @@ void MixerModel::loadSystemData()
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_session.beginSend();
+    m_fileWrites.beginSend();
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -2111,7 +2110,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     }
     // The system follows the mixer from now on, which holds what it was sent before: the
     // echoes of that are the mixer's values, and a save writes them.
-    m_session.followMixer();
+    m_fileWrites.followMixer();
     m_systemFiles->dropLoaded();
     // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);

@@ -9,6 +9,7 @@
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerSession.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/SystemFileWrites.h"
 #include "Model/mixer/files/SystemDataFiles.h"
 
 #include <QAbstractListModel>
@@ -270,7 +271,8 @@ public:
     Q_INVOKABLE void receiveMixerSettings();
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
-    bool inOfflineMode() const;
+    // The link simulates a mixer, as the session was told last (MixerSession::simulated).
+    bool inOfflineMode() const { return m_inOfflineMode.load(); }
     bool simulated() const override { return m_session.simulated(); }
     // Whether the mixer drives the meters: connected and not offline. The strips' meters read
     // this one property, which changes seldom, beside levels that change many times a second.
@@ -295,14 +297,13 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const override { return m_persistenceReady; }
-    // The session with the mixer: what its next opening does, its direction, its held devices
-    // and how the system files stand with what a Load or a Send handed to the link.
+    // The session with the mixer: what its next opening does, its direction and its held devices.
     const MixerSession& session() const { return m_session; }
     // What the list of systems and the wizard tell the session.
     void tellSession(SessionEvent event) { m_session.tell(event); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
-    // their echoes are on their way (MixerSession::SystemWrites).
-    bool systemBusy() const { return m_session.systemBusy(); }
+    // their echoes are on their way (SystemFileWrites).
+    bool systemBusy() const { return m_fileWrites.systemBusy(); }
 
     FxModel* fxModel1() const { return fxModel(0); }
     FxModel* fxModel2() const { return fxModel(1); }
@@ -617,6 +618,8 @@ private:
     std::atomic<int> m_rivoModel{RIVONone};
     std::atomic<bool> m_inDeviceView{false};
     std::atomic<bool> m_isDisconnected{true};
+    // The session's simulated(), for any thread.
+    std::atomic<bool> m_inOfflineMode{false};
     std::atomic<bool> m_inIoNexaMode{false};
     QString m_ipAddress;
     QString m_modelToken;
@@ -642,6 +645,8 @@ private:
     // The venue the Load under way puts on a new system's engines, or NoVenue.
     int m_loadVenue = NoVenue;
     MixerSession m_session;
+    // How the system files stand with what the Load or the Send handed to the link.
+    SystemFileWrites m_fileWrites;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;

@@ -85,8 +85,7 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
         begin(simulated);
     });
     connect(&link, &MixerConnect::linkStateChanged, this, [this](MixerConnect::LinkState state) {
-        m_simulating = MixerConnect::isOffline(state);
-        m_linked = MixerConnect::isLinked(state);
+        setLinkSide(MixerConnect::isOffline(state), MixerConnect::isLinked(state));
     });
     // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
     connect(&link, &MixerConnect::offlineModeChanged, this, [this] { m_heldDevices.clear(); });
@@ -153,6 +152,15 @@ quint64 MixerSession::number() const
 bool MixerSession::simulated() const
 {
     return m_simulating;
+}
+
+void MixerSession::setLinkSide(bool simulating, bool linked)
+{
+    m_linked = linked;
+    if (simulating != m_simulating) {
+        m_simulating = simulating;
+        emit simulatedChanged(simulating);
+    }
 }
 
 bool MixerSession::runs() const
@@ -285,8 +293,7 @@ void MixerSession::leave()
 
 void MixerSession::begin(bool simulated)
 {
-    m_simulating = simulated;
-    m_linked = !simulated;
+    setLinkSide(simulated, !simulated);
     // What was asked of a session before is read by no one now.
     m_valuesAsked = 0;
     if (simulated) {
@@ -437,54 +444,6 @@ void MixerSession::offlineTimeOver()
     // Back later, the mixer's session is one of its own, whose user is asked.
     if (standsIn()) {
         enter(State::OpensAsking);
-    }
-}
-
-bool MixerSession::endLoad()
-{
-    const bool saveDue = m_systemWrites == SystemWrites::SendingSaveDue;
-    if (m_awaitedEcho != 0) {
-        m_systemWrites = saveDue ? SystemWrites::EchoingSaveDue : SystemWrites::Echoing;
-        return false;
-    }
-    m_systemWrites = SystemWrites::Writable;
-    return saveDue;
-}
-
-bool MixerSession::systemFilesWritable()
-{
-    if (m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::EchoingSaveDue;
-    } else if (m_systemWrites == SystemWrites::Sending) {
-        m_systemWrites = SystemWrites::SendingSaveDue;
-    }
-    return m_systemWrites == SystemWrites::Writable;
-}
-
-quint64 MixerSession::awaitEchoes()
-{
-    m_awaitedEcho = ++m_echoMark;
-    return m_awaitedEcho;
-}
-
-MixerSession::EchoesIn MixerSession::echoesIn(quint64 mark)
-{
-    if (mark != m_awaitedEcho) {
-        return EchoesIn::NotAwaited;
-    }
-    m_awaitedEcho = 0;
-    const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
-    if (saveDue || m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::Writable;
-    }
-    return saveDue ? EchoesIn::SaveDue : EchoesIn::Writable;
-}
-
-void MixerSession::followMixer()
-{
-    m_awaitedEcho = 0;
-    if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
-        m_systemWrites = SystemWrites::Writable;
     }
 }
 

@@ -27,8 +27,7 @@ class MixerConnect;
 // which way the settings go, and whether a mixer back after a drop continues its session; what
 // a decision starts (the system sent, the user asked, the mixer's settings taken, the opening's
 // dump filtered) it hands to its actions (ISessionActions), where it decides it. It
-// also keeps the I/O devices held until the direction is known, and how the system files stand
-// with the commands a Load or a Send handed to the link and the echoes the link hands back.
+// also keeps the I/O devices held until the direction is known.
 // The mixer model owns the one a run has (a list of systems without a mixer model keeps its own);
 // it lives on the models' thread.
 class MixerSession : public QObject, public IReportedSession
@@ -78,34 +77,6 @@ public:
         Opens,
         Runs,
         StandsIn,
-    };
-
-    // How the system files stand with what the strips hold.
-    enum class SystemWrites
-    {
-        // The strips hold the system's own values (its Load's and every change since): a save
-        // writes them.
-        Writable,
-        // A Load applies the system's files.
-        Loading,
-        // A Send applies them and its commands drain for a while; a save asked meanwhile is due
-        // once it is over.
-        Sending,
-        SendingSaveDue,
-        // The link still hands back what was sent up to the end of the Load: the echoes of
-        // the reset and of the system before may change the strips meanwhile. A save writes
-        // the files as the Load left the strips (once: a new system gets its first files) and
-        // is made again from the strips once the last echo is in.
-        Echoing,
-        EchoingSaveDue,
-    };
-
-    // What the end of the echoes a Load or a Send waited for means for the files.
-    enum class EchoesIn
-    {
-        NotAwaited, // another mark (one given up on): nothing changes
-        Writable,   // the files may be written from the strips again
-        SaveDue,    // and the save asked for meanwhile is to be made now
     };
 
     explicit MixerSession(QObject* parent = nullptr);
@@ -179,29 +150,12 @@ public:
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
 
-    SystemWrites systemWrites() const { return m_systemWrites; }
-    // A save does not write the strips as they stand: a Load or a Send applies the files, or
-    // their echoes are on their way.
-    bool systemBusy() const { return m_systemWrites != SystemWrites::Writable; }
-    void beginLoad() { m_systemWrites = SystemWrites::Loading; }
-    void beginSend() { m_systemWrites = SystemWrites::Sending; }
-    // The Load's (or Send's) commands are all handed to the link: the files wait for their
-    // echoes when a mark is awaited. True when a save asked meanwhile is to be made now.
-    bool endLoad();
-    // Whether the files may be written from the strips now; while echoes are on their way the
-    // save asked for is due once they are in.
-    bool systemFilesWritable();
-    // The mark to queue behind the commands handed to the link so far; awaited from now on.
-    quint64 awaitEchoes();
-    EchoesIn echoesIn(quint64 mark);
-    // The system follows the mixer from now on: no echo is awaited, and the files may be
-    // written once the Load is over.
-    void followMixer();
-
 signals:
     void stateChanged(Nestra::MixerSession::State state);
     void directionChanged(Nestra::SessionDirection direction);
     void openingChanged(Nestra::SessionOpening opening);
+    // The link simulates a mixer, or no longer does, as the models are told of it now.
+    void simulatedChanged(bool simulated);
 
 private:
     // Every change of state goes here: the link's flag and the announcements follow.
@@ -210,6 +164,8 @@ private:
     // session's mixer (standIn: the offline time runs).
     void begin(bool simulated);
     void standIn();
+    // Whether the link simulates a mixer, and whether it is connected to one, as told now.
+    void setLinkSide(bool simulating, bool linked);
     // The chosen mixer named its model: back within the offline time it goes on in the session
     // the simulation stood in for.
     void mixerConfirmed();
@@ -255,10 +211,6 @@ private:
         std::function<void()> take;
     };
     std::vector<Untaken> m_untaken;
-    SystemWrites m_systemWrites = SystemWrites::Writable;
-    // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
-    quint64 m_echoMark = 0;
-    quint64 m_awaitedEcho = 0;
 };
 
 } // namespace Nestra

@@ -35,7 +35,7 @@ class ViewGroupModel;
 // A save writes a system only from what its own Load applied and what changed since: nothing
 // is written while a Load or a Send applies the files (a save asked meanwhile is made once it is
 // over), and until the link has handed back every echo of what the Load sent
-// (MixerSession::SystemWrites) a save writes, once, the files as the Load left the strips, kept
+// (SystemFileWrites) a save writes, once, the files as the Load left the strips, kept
 // when it ended; the save asked for is made from the strips once the last echo is in.
 //
 // A stored part is rewritten only when the run holds something newer for it: what was loaded
