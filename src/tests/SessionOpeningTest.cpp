@@ -292,8 +292,18 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
 {
     const QByteArray UsersLevel = "0.196";
     const QString Reverb = EffectsState::paramKey(QStringLiteral("par1"));
-    for (const bool restarted : {true, false}) {
-        SCOPED_TRACE(restarted ? "restarted meanwhile" : "back with what it had");
+    enum class Back
+    {
+        Restarted,
+        AsItWas,
+        // With what it had, and more controls than a mixer has: not the mixer that went.
+        NamingTooManyControls,
+    };
+    for (const Back how : {Back::Restarted, Back::AsItWas, Back::NamingTooManyControls}) {
+        static const char* const Traces[] = {"restarted meanwhile", "back with what it had",
+                                             "naming too many controls"};
+        SCOPED_TRACE(Traces[int(how)]);
+        const bool restarted = how != Back::AsItWas;
         folder.reset();
         folder = std::make_unique<PrivateDataFolder>();
         ASSERT_NO_FATAL_FAILURE(makeTheSystems());
@@ -337,10 +347,16 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         for (const QString& file : files) {
             saved.append(OmbrelTest::readFile(folderOf(Band) + file));
         }
-        if (restarted) {
+        if (how == Back::Restarted) {
             // A power blip: back, the desk holds a level of its own on CH1 and nothing else.
             fake.restart();
             fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
+        } else if (how == Back::NamingTooManyControls) {
+            QByteArray lines;
+            for (int strip = 100; strip < 100 + 9000; ++strip) {
+                lines += "SETD^i." + QByteArray::number(strip) + ".mix^0.5\n";
+            }
+            fake.send(lines);
         }
         fake.comeBack();
         ASSERT_TRUE(fake.back());

@@ -7,7 +7,6 @@
 #include "Model/mixer/ISessionActions.h"
 #include "Model/mixer/MixerLog.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Nestra {
@@ -192,6 +191,7 @@ void MixerSession::enter(State next)
     }
     if (next != State::OpensComparing) {
         m_untaken.clear();
+        m_untakenAt.clear();
     }
     if (!standsIn()) {
         m_offlineTime.stop();
@@ -366,20 +366,31 @@ void MixerSession::openingOver()
         const std::vector<Untaken> untaken = std::exchange(m_untaken, {});
         enter(State::Received);
         for (const Untaken& report : untaken) {
-            m_had.insert(report.path, report.value);
-            report.take();
+            if (report.take) {
+                keep(report.path, report.value);
+                report.take();
+            }
         }
+    }
+}
+
+void MixerSession::keep(const QByteArray& path, const QByteArray& value)
+{
+    if (m_had.size() < KeptPaths || m_had.contains(path)) {
+        m_had.insert(path, value);
     }
 }
 
 void MixerSession::tookValue(const QByteArray& path, const QByteArray& value)
 {
-    m_had.insert(path, value);
+    keep(path, value);
     // The echo of a line of ours comes after what the mixer reported before it read it.
     if (m_state == State::OpensComparing) {
-        m_untaken.erase(std::remove_if(m_untaken.begin(), m_untaken.end(),
-                                       [&path](const Untaken& report) { return report.path == path; }),
-                        m_untaken.end());
+        const auto at = m_untakenAt.find(path);
+        if (at != m_untakenAt.end()) {
+            m_untaken[*at].take = nullptr;
+            m_untakenAt.erase(at);
+        }
     }
 }
 
@@ -396,7 +407,22 @@ void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& val
     const auto whenGone = m_hadWhenGone.constFind(path);
     if ((held == m_had.constEnd() && whenGone == m_hadWhenGone.constEnd()) ||
         (whenGone != m_hadWhenGone.constEnd() && EchoRule::sameValue(*whenGone, value))) {
-        m_untaken.push_back({path, value, take});
+        const auto at = m_untakenAt.constFind(path);
+        if (at != m_untakenAt.constEnd()) {
+            m_untaken[*at].value = value;
+            m_untaken[*at].take = take;
+            return;
+        }
+        if (m_untaken.size() < std::size_t(KeptPaths)) {
+            m_untakenAt.insert(path, m_untaken.size());
+            m_untaken.push_back({path, value, take});
+            return;
+        }
+        qCInfo(lcMixer).noquote()
+            << QStringLiteral("The mixer back reports more than %1 controls of its own: it is not the mixer "
+                              "that went, and is asked \"Send or Receive?\"")
+                   .arg(KeptPaths);
+        enter(State::OpensAsking);
         return;
     }
     const QByteArray had = held != m_had.constEnd() ? *held : *whenGone;

@@ -172,6 +172,8 @@ private:
     void openingOver();
     void onDelivered(quint64 mark);
     void offlineTimeOver();
+    // What the session has for the control at path from now on (within KeptPaths controls).
+    void keep(const QByteArray& path, const QByteArray& value);
     // The session ends for another mixer's: the next opening does what was to be done.
     void leave();
     bool runs() const;
@@ -204,13 +206,18 @@ private:
     QHash<QByteArray, QByteArray> m_hadWhenGone;
     // What a comparing opening's mixer reported that the models hold not (what it had when it
     // went, a control the session had nothing for), in its order: taken once the mixer goes on.
+    // A report's entry is kept once, at its first place, with the last value reported; an echo
+    // of ours for its control leaves it without take. A mixer names far fewer controls than
+    // KeptPaths: one that reports more new ones is not the one that went.
     struct Untaken
     {
         QByteArray path;
         QByteArray value;
         std::function<void()> take;
     };
+    static constexpr int KeptPaths = 8192;
     std::vector<Untaken> m_untaken;
+    QHash<QByteArray, std::size_t> m_untakenAt;
 };
 
 } // namespace Nestra
