@@ -97,7 +97,8 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
-        // What the session decides at the end of an opening, for a mixer system in use.
+        // What the session decides at the end of an opening (and, for the question, as a system
+        // is made the one in use), for a mixer system in use.
         connect(m_mixerModel, &MixerModel::systemSendDue, this, [this] {
             if (m_currentSystemTypeIndex != 0) {
                 m_mixerModel->sendSystemData(systemPath());
@@ -1263,41 +1264,7 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
                 m_mixerModel->connectToLastDeviceConnected();
             }
         } else {
-            if (syncAction() == SyncNew) {
-                // A new system made from the mixer the wizard connects next: it starts from the
-                // defaults and takes that mixer's settings at its opening. The mixer connected
-                // now, which the wizard leaves, keeps its own: nothing of the reset goes to it.
-                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
-                if (m_speakers) {
-                    m_speakers->finishLoading(systemPath());
-                }
-            }
-            switch (syncAction()) {
-            case SyncPrompt:
-                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
-                // The loudspeaker layout is the system's own, whatever the mixer holds.
-                loadSpeakers();
-                emit promptSendReceive();
-                break;
-            case SyncReceive:
-                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
-                loadSpeakers();
-                break;
-            case SyncSend:
-            case SyncNew:
-                if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
-                    // A new system has no files to send, nor is it to be sent: it is the mixer's.
-                    if (mixerSystem && syncAction() == SyncSend) {
-                        loadMixerSystem(record);
-                    }
-                    loadSpeakers();
-                } else if (mixerSystem) {
-                    // No model known yet: nothing to load, but the state saved from now on
-                    // belongs to this system's folder, not the last one's.
-                    m_mixerModel->setSystemPath(systemPath());
-                }
-                break;
-            }
+            m_mixerModel->useSystem([this, record](SystemUse use) { takeUp(record, use); });
         }
     }
     if (!m_selectedIpAddress.isEmpty() && !m_selectedRivoModel.isEmpty()) {
@@ -1308,6 +1275,42 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
         if (m_mixerModel) {
             m_mixerModel->connectToDevice(address, model);
         }
+    }
+}
+
+void LobbySystemListModel::takeUp(LobbySystemDataModel* record, SystemUse use)
+{
+    const bool mixerSystem = record->systemTypeIndex() != 0;
+    switch (use) {
+    case SystemUse::LoadAndAsk:
+    case SystemUse::LoadAndKeepMixers:
+        m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
+        // The loudspeaker layout is the system's own, whatever the mixer holds.
+        loadSpeakers();
+        break;
+    case SystemUse::Send:
+    case SystemUse::StartNew:
+        if (use == SystemUse::StartNew) {
+            // A new system made from the mixer the wizard connects next: it starts from the
+            // defaults and takes that mixer's settings at its opening. The mixer connected
+            // now, which the wizard leaves, keeps its own: nothing of the reset goes to it.
+            m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
+            if (m_speakers) {
+                m_speakers->finishLoading(systemPath());
+            }
+        }
+        if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
+            // A new system has no files to send, nor is it to be sent: it is the mixer's.
+            if (mixerSystem && use == SystemUse::Send) {
+                loadMixerSystem(record);
+            }
+            loadSpeakers();
+        } else if (mixerSystem) {
+            // No model known yet: nothing to load, but the state saved from now on
+            // belongs to this system's folder, not the last one's.
+            m_mixerModel->setSystemPath(systemPath());
+        }
+        break;
     }
 }
 

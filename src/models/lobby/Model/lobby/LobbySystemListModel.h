@@ -3,6 +3,7 @@
 #include "Model/lobby/LobbyLoadWait.h"
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/mixer/SessionEvent.h"
+#include "Model/mixer/SystemUse.h"
 
 #include <QAbstractListModel>
 #include <QGuiApplication>
@@ -287,6 +288,9 @@ private:
     void moveModelsTo(const QString& folder);
     // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
     void simulateFor(int type, int row);
+    // The current system, record, chosen while a mixer is connected, is taken up as the session
+    // decides: loaded, sent, or started anew.
+    void takeUp(LobbySystemDataModel* record, SystemUse use);
     // The mixer model loads the current system, record; its venue goes on with its first Load.
     void loadMixerSystem(LobbySystemDataModel* record);
     void loadSpeakers();

@@ -286,6 +286,19 @@ void MixerSession::tell(SessionEvent event)
     }
 }
 
+void MixerSession::useSystem(const std::function<void(SystemUse)>& takeUp)
+{
+    // A system in use does what the next opening does, in the openings' order.
+    static constexpr SystemUse Uses[] = {SystemUse::LoadAndAsk, SystemUse::Send, SystemUse::LoadAndKeepMixers,
+                                         SystemUse::StartNew};
+    const SystemUse use = Uses[int(opening())];
+    takeUp(use);
+    // With its files in and nothing sent, the user is asked which way the settings go.
+    if (use == SystemUse::LoadAndAsk && m_actions) {
+        m_actions->askSendOrReceive();
+    }
+}
+
 void MixerSession::leave()
 {
     enter(opensWith(opening()));

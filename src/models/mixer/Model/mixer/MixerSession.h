@@ -5,6 +5,7 @@
 #include "Model/mixer/SessionDirection.h"
 #include "Model/mixer/SessionEvent.h"
 #include "Model/mixer/SessionOpening.h"
+#include "Model/mixer/SystemUse.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -146,6 +147,9 @@ public:
     void mixerChosen(bool another);
     // The list of systems and the wizard.
     void tell(SessionEvent event);
+    // The list of systems makes a system the one in use while a mixer is connected: takeUp does
+    // with it what the next opening says, and then the user is asked when it asks.
+    void useSystem(const std::function<void(SystemUse)>& takeUp);
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
