@@ -49,13 +49,34 @@ const ModelCase Cases[] = {
 const QString Desk = QStringLiteral("Desk");
 const QString Hall = QStringLiteral("Hall");
 
-// A strip's sends to the effects slots 0 to 3, as the effects tab's tiles set them.
-using FxSend = void (MixerChModel::*)(double, bool, bool);
-using FxSendMute = void (MixerChModel::*)(bool, bool, bool);
-const FxSend FxSends[] = {&MixerChModel::setFxReverb, &MixerChModel::setFxDelay, &MixerChModel::setFxChorus,
-                          &MixerChModel::setFxRoom};
-const FxSendMute FxSendMutes[] = {&MixerChModel::setFxReverbMute, &MixerChModel::setFxDelayMute,
-                                  &MixerChModel::setFxChorusMute, &MixerChModel::setFxRoomMute};
+// A strip's send to an effects slot (0 to 3) and its mute, as the effects tab's tiles set them.
+void setFxSend(MixerChModel& strip, int slot, double value)
+{
+    switch (slot) {
+    case 0:
+        return strip.setFxReverb(value, false, false);
+    case 1:
+        return strip.setFxDelay(value, false, false);
+    case 2:
+        return strip.setFxChorus(value, false, false);
+    default:
+        return strip.setFxRoom(value, false, false);
+    }
+}
+
+void setFxSendMute(MixerChModel& strip, int slot, bool mute)
+{
+    switch (slot) {
+    case 0:
+        return strip.setFxReverbMute(mute, false, false);
+    case 1:
+        return strip.setFxDelayMute(mute, false, false);
+    case 2:
+        return strip.setFxChorusMute(mute, false, false);
+    default:
+        return strip.setFxRoomMute(mute, false, false);
+    }
+}
 
 // The numbers a line's path names: the input ("i.3"), the effects slot of an input's send
 // ("i.3.fx.2"), the effects return ("f.2"), the aux bus of a send ("….aux.1") or of an aux
@@ -154,7 +175,7 @@ protected:
             MixerChModel& singer = *run.mixer.getChModel(0);
             singer.setGain(0.5);
             for (int slot = 0; slot < model.engines; ++slot) {
-                (singer.*FxSends[slot])(0.3 + 0.1 * slot, false, false);
+                setFxSend(singer, slot, 0.3 + 0.1 * slot);
             }
             for (int k = 0; k < model.buses; ++k) {
                 singer.setAuxSendGain(k, 0.2);
@@ -293,8 +314,8 @@ TEST_P(ConnectedModelBusesTest, ChangesToWhatTheModelLacksGoNowhere)
     const int before = fake.commands(1).size();
     MixerChModel& singer = *run.mixer.getChModel(0);
     for (int slot = 0; slot < 4; ++slot) {
-        (singer.*FxSends[slot])(0.75, false, false);
-        (singer.*FxSendMutes[slot])(true, false, false);
+        setFxSend(singer, slot, 0.75);
+        setFxSendMute(singer, slot, true);
     }
     for (int k = 0; k < 8; ++k) {
         singer.setAuxSendGain(k, 0.35);
