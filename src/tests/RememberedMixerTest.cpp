@@ -107,7 +107,9 @@ protected:
     {
         {
             SavedSystemsRun run(folder.path(), 50);
-            for (const auto& [name, type] : {std::pair{Band, 2}, std::pair{Studio, 3}}) {
+            for (const auto& [system, type] : {std::pair{Band, 2}, std::pair{Studio, 3}}) {
+                // A lambda captures no structured binding in C++17.
+                const QString& name = system;
                 run.list.createNewSystem(name);
                 run.list.editingLobbySystem()->setSystemTypeIndex(type);
                 run.list.addSystemToExistingList(true);
