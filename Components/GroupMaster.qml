@@ -2,6 +2,7 @@ import QtQuick 2.6
 import QtQuick.Controls 2.0
 import QtQuick.Layouts 1.1
 import ChannelInfo 1.0
+import DvControls 1.0
 import QtQml 2.15
 import "../CustomControls"
 import "../Components"
@@ -9,7 +10,7 @@ import "../Components"
 // The strip of a view group: its title, its members (small meters while folded, channel
 // tags while unfolded) and the group's mute, fader and solo, all on the row's `groupModel`.
 // The group model moves the members when the group fader moves; while the user drags, it
-// hears the fader at most once every 100 ms, and once more when the fader is let go.
+// hears the fader at most once every `updateIntervalMs`, and once more when the fader is let go.
 Item {
     id: groupMasterRect
 
@@ -22,6 +23,8 @@ Item {
 
     property bool expanded: false
     property alias groupMasterFader: faderCtrl
+    // How often the held group fader is written into the group model, in milliseconds.
+    property int updateIntervalMs: 100
 
     signal groupMasterFaderPositionDelta(real delta)
     signal groupMasterFaderPosition(real position)
@@ -172,8 +175,8 @@ Item {
 
                     property real oldPosition: 0
 
-                    // The group model hears the fader: the delta and position are announced
-                    // and the fader's position becomes the group fader.
+                    // The group model hears the fader: the position is announced and becomes
+                    // the group fader.
                     function report(newPosition) {
                         groupMasterRect.groupMasterFaderPosition(newPosition)
                         oldPosition = newPosition
@@ -192,42 +195,34 @@ Item {
                         oldPosition = position
                         value = groupModel.vcaFader
                     }
-                    onPressedChanged: {
-                        groupModel.vcaPressed = pressed
-                        // The held fader's last position, written once it is let go.
-                        if (!pressed) {
-                            groupmasterUpdateTimer.stop()
-                            report(position)
-                        }
-                    }
-                    onPositionChanged: {
-                        if (pressed && !groupmasterUpdateTimer.running)
-                            groupmasterUpdateTimer.start()
-                    }
                     // A value set from outside (the group model, or a test) while the fader
-                    // is not held; the held fader's moves are paced by the timer instead.
+                    // is not held; the held fader's moves, its last one included, are the
+                    // pacer's to write.
                     onValueChanged: {
-                        if (pressed)
-                            return
-                        groupmasterUpdateTimer.stop()
-                        report(value)
+                        if (!pressed && !groupFaderPacer.pressed)
+                            report(value)
                     }
 
-                    Timer {
-                        id: groupmasterUpdateTimer
-                        interval: 100
-                        repeat: false
-                        running: false
-                        onTriggered: {
-                            groupMasterRect.groupMasterFaderPositionDelta(faderCtrl.position - faderCtrl.oldPosition)
-                            faderCtrl.report(faderCtrl.position)
+                    // The held fader is written once per interval and its last position when
+                    // it is let go, before the group model hears that it is no longer held.
+                    FaderPacer {
+                        id: groupFaderPacer
+                        objectName: "groupFaderPacer"
+                        intervalMs: groupMasterRect.updateIntervalMs
+                        pressed: faderCtrl.pressed
+                        position: faderCtrl.position
+                        onPressedChanged: groupModel.vcaPressed = pressed
+                        onWrite: {
+                            if (pressed)
+                                groupMasterRect.groupMasterFaderPositionDelta(position - faderCtrl.oldPosition)
+                            faderCtrl.report(position)
                         }
                     }
 
                     Connections {
                         target: groupModel
                         function onVcaFaderChanged() {
-                            if (!faderCtrl.pressed)
+                            if (!faderCtrl.pressed && !groupFaderPacer.pressed)
                                 faderCtrl.value = groupModel.vcaFader
                         }
                     }

@@ -233,3 +233,35 @@ TEST_F(ViewGroupTest, ASavedGroupComesBackInItsOwnSlotWithItsMuteForcedOntoTheMe
     }
     EXPECT_EQ(ViewGroupModel::fromJsonObject(nullptr, saved), nullptr);
 }
+
+// A member's strip asks the group to take the distances afresh whenever its fader follows the
+// member's level while the group fader is not held, as it is once the fader is let go: the
+// group fader's own move must not take them half-way through, or the members behind the first
+// miss the move and part from it.
+TEST_F(ViewGroupTest, EveryMemberTakesAMoveOfTheGroupFaderWhatTheMembersStripsAsk)
+{
+    strip(6).setGain(0.5);
+    strip(7).setGain(0.3);
+    for (int channel : {6, 7}) {
+        group().addChannel(&strip(channel), false);
+        QObject::connect(&strip(channel), &ChModel::gainChanged, &group(),
+                         &ViewGroupModel::recalculateGRatio);
+    }
+    takeCommands();
+
+    const struct
+    {
+        double fader;
+        QList<QByteArray> lines;
+    } moves[] = {{0.75, {"SETD^i.6.mix^0.75", "SETD^i.7.mix^0.55"}},
+                 {0.4, {"SETD^i.6.mix^0.4", "SETD^i.7.mix^0.2"}},
+                 {0.85, {"SETD^i.6.mix^0.85", "SETD^i.7.mix^0.65"}}};
+    for (const auto& move : moves) {
+        group().setVcaFader(move.fader);
+        EXPECT_DOUBLE_EQ(group().vcaFader(), move.fader);
+        EXPECT_DOUBLE_EQ(strip(6).gain(), move.fader);
+        EXPECT_DOUBLE_EQ(strip(7).gain(), move.fader - (0.5 - 0.3));
+        EXPECT_DOUBLE_EQ(strip(7).gRatio(), 0.5 - 0.3);
+        EXPECT_EQ(takeCommands(), move.lines) << move.fader;
+    }
+}

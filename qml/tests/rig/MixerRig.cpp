@@ -21,6 +21,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -278,4 +281,14 @@ void MixerRig::echoSentLines()
             echo(line);
         }
     }
+}
+
+QVariantMap MixerRig::savedChannel(int channel)
+{
+    m_model->saveSystemData();
+    QFile file(m_model->systemPath() + QStringLiteral("/ch") + QString::number(channel));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
 }

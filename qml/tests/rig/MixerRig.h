@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -123,6 +124,9 @@ public:
     // Offline only: echo() for the lines in sentLines() that the link feeds back while
     // connected (every "SETD^" line but those of ".vca" and ".stereoIndex" paths).
     Q_INVOKABLE void echoSentLines();
+    // The stored system saved as the application saves it, and the record of one input channel
+    // read back from its file ("ch" and the channel index); empty when there is none.
+    Q_INVOKABLE QVariantMap savedChannel(int channel);
 
     void classBegin() override {}
     void componentComplete() override;

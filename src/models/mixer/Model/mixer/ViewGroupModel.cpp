@@ -134,6 +134,12 @@ void ViewGroupModel::sortChannels()
 
 void ViewGroupModel::recalculateGRatio()
 {
+    // Asked while the group fader moves the members (each member's strip asks as its fader
+    // follows the member's level), the members stand half-way between two positions of the
+    // group fader: the distances taken then would part them.
+    if (m_movingMembers) {
+        return;
+    }
     double fader = -1.0;
     for (const MixerChModel* channel : qAsConst(m_channels)) {
         const double gain = channel->gain();
@@ -151,7 +157,7 @@ void ViewGroupModel::recalculateGRatio()
 
 void ViewGroupModel::channelGainChanged(double, bool)
 {
-    if (!m_vcaPressed && !m_movingMembers) {
+    if (!m_vcaPressed) {
         recalculateGRatio();
     }
 }
@@ -163,8 +169,8 @@ void ViewGroupModel::setVcaFader(double vcaFader)
         return;
     }
     m_vcaFader = vcaFader;
-    // The members' own level changes are this move's doing: they must not recompute the
-    // fader half-way through.
+    // The members' own level changes are this move's doing: nothing they cause recomputes the
+    // fader or the distances half-way through.
     m_movingMembers = true;
     const QList<MixerChModel*> members = m_channels;
     for (MixerChModel* channel : members) {

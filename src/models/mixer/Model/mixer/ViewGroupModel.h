@@ -68,6 +68,8 @@ public:
 
     // The group fader becomes the loudest member's gain (-1 without members) and every
     // member's distance below it is taken afresh; vcaFaderChanged is emitted in any case.
+    // Asked while the group fader is moving the members, it does nothing: the distances are
+    // what the move keeps.
     Q_INVOKABLE void recalculateGRatio();
 
     bool mute() const { return m_mute; }
@@ -94,7 +96,7 @@ public:
     static ViewGroupModel* fromJsonObject(ISavedGroupings* model, const QJsonObject& json);
 
 public slots:
-    // A member's level changed: unless the group fader is held or is moving the members,
+    // A member's level changed: unless the group fader is held (or is moving the members),
     // the fader and the distances are recomputed.
     void channelGainChanged(double val, bool fromDevice);
 
