@@ -10,6 +10,8 @@
 //  - throughout, until both are found again, the top bar tells the mixer's state as it is
 //    ("Go Offline", the indicator lit, no "Offline"), the mixer stays connected on the one
 //    connection it had, and no tip of the tour opens;
+//  - switches to the mixer and back to the loudspeakers: the loudspeaker tour the Set left due
+//    starts at its first tip;
 //  - opens the firmware page from the menu, whose instructions read whole inside the page.
 // Pictures wifi-step-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
@@ -67,6 +69,7 @@ public:
             return;
         }
         setTheNetwork();
+        checkTheTourWaits();
         showTheFirmwarePage();
     }
 
@@ -185,6 +188,24 @@ private:
               "the mixer keeps its one connection through the restart");
         check(!tipOpened, "the restart of the loudspeakers' networking opens no tip of the tour");
         shootAs(QStringLiteral("wifi-step-found-again"));
+    }
+
+    // The tour the Set left due starts at the next switch to the loudspeakers, at its first tip.
+    void checkTheTourWaits()
+    {
+        QObject* wizard =
+            qmlContext(m_window)->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>();
+        for (const char* side : {"mixerButton", "speakerButton"}) {
+            click(item("modeSwitchButton"));
+            QQuickItem* entry = item(side);
+            waitFor([entry] { return entry->isVisible(); }, 3000);
+            click(entry);
+        }
+        waitFor([this] { return m_bubble->property("opened").toBool(); });
+        check(m_bubble->property("opened").toBool() &&
+                  wizard->property("stepID").toString() == QLatin1String("OB_DISCOVERED_SPEAKERS"),
+              "the next switch to the loudspeakers starts their tour at the loudspeakers found");
+        shootAs(QStringLiteral("wifi-step-tour"));
     }
 
     // The firmware page from the menu: its instructions whole, their last line inside the page,
