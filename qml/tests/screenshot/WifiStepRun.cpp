@@ -12,7 +12,8 @@
 //    connection it had, and no tip of the tour opens;
 //  - switches to the mixer and back to the loudspeakers: the loudspeaker tour the Set left due
 //    starts at its first tip;
-//  - opens the firmware page from the menu, whose instructions read whole inside the page.
+//  - opens the firmware page from the menu, whose instructions read whole inside the page;
+//  - presses Go Offline on the loudspeaker side, which leaves the mixer.
 // Pictures wifi-step-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
 
@@ -71,6 +72,7 @@ public:
         setTheNetwork();
         checkTheTourWaits();
         showTheFirmwarePage();
+        goOfflineFromTheLoudspeakers();
     }
 
 private:
@@ -256,6 +258,27 @@ private:
     }
 
     Nestra::LobbySystemListModel* m_systems;
+    // Go Offline, offered on the loudspeaker side while the mixer is online, leaves the mixer
+    // there too: the bar then tells the loudspeakers found, lit and without "Offline".
+    void goOfflineFromTheLoudspeakers()
+    {
+        click(child(item("firmwareDialog"), "firmwareCloseButton"));
+        waitFor([this] { return !isVisible("spkFirmwareOverlay"); });
+        click(item("goOfflineButton"));
+        const auto left = [this] {
+            return m_mixer->property("inOfflineMode").toBool() && !m_fake.clientConnected() &&
+                   !isVisible("disconnectingFromMixer");
+        };
+        waitFor(left, 15000);
+        check(left() && !m_appState->property("inMixerMode").toBool(),
+              "Go Offline on the loudspeaker side leaves the mixer");
+        QObject* icon = item("discoImage")->property("backgroundImage").value<QObject*>();
+        check(!item("goOfflineButton")->isVisible() && !item("offlineLabel")->isVisible() && icon &&
+                  icon->property("source").toString() == QLatin1String(OnlineIcon) && foundCount() == 2,
+              "offline, the top bar tells the loudspeakers found");
+        shootAs(QStringLiteral("wifi-step-offline"));
+    }
+
     QObject* m_mixer;
     QObject* m_appState;
     QObject* m_found;
