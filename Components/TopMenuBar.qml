@@ -46,10 +46,13 @@ Rectangle {
         }
     }
 
+    // A mixer is connected and online, whichever mode the window is in.
+    readonly property bool mixerOnline: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
     // True in a mode where nothing is online: the mixer side without a mixer, the loudspeaker
-    // side without a loudspeaker found.
-    readonly property bool nothingOnline: (appState.inMixerMode && (mixerModel.isDisconnected || mixerModel.inOfflineMode))
-                                          || (!appState.inMixerMode && foundSpeakers.count <= 0)
+    // side without a loudspeaker found and without a mixer. A connected mixer is told as it is
+    // while the loudspeakers are away (their networking starting afresh after the Wi-Fi set-up).
+    readonly property bool nothingOnline: appState.inMixerMode ? !mixerOnline
+                                                               : foundSpeakers.count <= 0 && !mixerOnline
 
     color: "transparent"
     implicitWidth: parent ? parent.width : 0
@@ -333,7 +336,8 @@ Rectangle {
                 width: 2 * rowRightButtons.height
                 height: 0.8 * rowRightButtons.height
                 anchors.verticalCenter: parent.verticalCenter
-                visible: appState.inMixerMode && !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+                // In both modes: the mixer's link does not depend on the side the window shows.
+                visible: rootRect.mixerOnline
                 text: "Go Offline"
                 backgroundRect.color: "transparent"
                 backgroundRect.border.color: "darkorange"

@@ -424,11 +424,16 @@ Item {
         }
     }
 
+    // The instructions take the room from under the list to the page's bottom margin, beside the
+    // Update button, whatever the font draws them in: where they need more lines than fit there
+    // (a wider font, a long list), they are drawn smaller rather than over the page's edge.
     Item {
         id: internetHeader2
-        width: line3.width
-        height: 180 * scaleFactor
+        objectName: "firmwareFooter"
         anchors.left: line3.left
+        anchors.right: line3.right
+        anchors.top: line3.bottom
+        anchors.topMargin: 10 * scaleFactor
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 25 * scaleFactor
 
@@ -439,10 +444,13 @@ Item {
 
             Text {
                 id: instructionTxt
+                objectName: "firmwareInstructions"
                 anchors.fill: parent
                 text: "UPDATING Tarn LOUDSPEAKERS FOR THE FIRST TIME?\n\n1. While connected to the Internet press \"Check Internet for Updates\" above to download the latest.\n\n2. If you're NOT already connected to your loudspeakers, press \"Wi-Fi Settings\" to get connected.\n\n3. Once you're connected, come back here to \"Fimrware Update\" to update your speakers."
                 color: "#a1a7ab"
                 font.pixelSize: 16 * fontFactor
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10 * fontFactor
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter

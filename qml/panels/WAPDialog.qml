@@ -26,10 +26,13 @@ Item {
         return text.replace(/^\s+|\s+$/g, "")
     }
 
-    function continueAfterSet() {
+    // `sent`: the loudspeakers were sent the network, and leave for it while the loudspeaker
+    // networking starts afresh. The tour's first tip, about the loudspeakers found, is not
+    // started over the empty list then: it stays due for the next switch to the loudspeakers.
+    function continueAfterSet(sent) {
         if (lobbySystemListModel.currentSystemTypeIndex === 0) {
             wapDialog3.visible = true
-        } else if (appSettings.showSpeakerOnBoarding && !appState.inMixerMode
+        } else if (appSettings.showSpeakerOnBoarding && !appState.inMixerMode && !sent
                    && !mixerModel.isDisconnected && !mixerModel.inOfflineMode) {
             wapOverlay.close()
             appSettings.showSpeakerOnBoarding = false
@@ -60,7 +63,8 @@ Item {
         appState.wapSecurity = appSettings.securityType
         appState.writeWapSettings(ssid, pwd)
         wapDialog3.report = ""
-        if (foundSpeakers.count > 0) {
+        var sent = foundSpeakers.count > 0
+        if (sent) {
             searching = false
             appState.findAPModeSpeaker(false)
             appState.setWAP(true)
@@ -70,7 +74,7 @@ Item {
             topMenubar.runIoNexaOnWap = false
         }
         wapDialog.visible = false
-        continueAfterSet()
+        continueAfterSet(sent)
     }
 
     onVisibleChanged: {

@@ -48,6 +48,10 @@ MainWindowHost {
                   disabled: [2, 3], offlineLabel: false },
                 { tag: "loudspeakers", mixer: false, disconnected: true, offline: false,
                   disabled: [], offlineLabel: true },
+                // No loudspeaker found, as while their networking starts afresh: the mixer's
+                // link is told as it is.
+                { tag: "loudspeakers, mixer online", mixer: false, disconnected: false, offline: false,
+                  disabled: [], offlineLabel: false },
             ]
         }
 
@@ -65,7 +69,11 @@ MainWindowHost {
             var offlineLabel = item("offlineLabel")
             compare(offlineLabel.visible, data.offlineLabel)
             compare(offlineLabel.text, "   Offline")
-            compare(item("goOfflineButton").visible, data.mixer && !data.offlineLabel)
+            compare(item("goOfflineButton").visible, !data.disconnected && !data.offline,
+                    "Go Offline shows while the mixer is online, in either mode")
+            var icon = item("discoImage").backgroundImage.source.toString()
+            compare(icon, data.offlineLabel ? "qrc:///Icons/Ico_OnlineInActive.png"
+                                            : "qrc:///Icons/Ico_OnlineActive.png")
 
             var drawer = item("hmDrawer")
             drawer.open()
