@@ -46,7 +46,8 @@ Rectangle {
         }
     }
 
-    // A mixer is connected and online, whichever mode the window is in.
+    // A mixer is connected and online, whichever mode the window is in: the loudspeaker side
+    // does not read Offline while it is, only the mixer side offers Go Offline.
     readonly property bool mixerOnline: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
     // True in a mode where nothing is online: the mixer side without a mixer, the loudspeaker
     // side without a loudspeaker found and without a mixer. A connected mixer is told as it is
@@ -336,8 +337,7 @@ Rectangle {
                 width: 2 * rowRightButtons.height
                 height: 0.8 * rowRightButtons.height
                 anchors.verticalCenter: parent.verticalCenter
-                // In both modes: the mixer's link does not depend on the side the window shows.
-                visible: rootRect.mixerOnline
+                visible: appState.inMixerMode && rootRect.mixerOnline
                 text: "Go Offline"
                 backgroundRect.color: "transparent"
                 backgroundRect.border.color: "darkorange"

@@ -69,8 +69,7 @@ MainWindowHost {
             var offlineLabel = item("offlineLabel")
             compare(offlineLabel.visible, data.offlineLabel)
             compare(offlineLabel.text, "   Offline")
-            compare(item("goOfflineButton").visible, !data.disconnected && !data.offline,
-                    "Go Offline shows while the mixer is online, in either mode")
+            compare(item("goOfflineButton").visible, data.mixer && !data.offlineLabel)
             var icon = item("discoImage").backgroundImage.source.toString()
             compare(icon, data.offlineLabel ? "qrc:///Icons/Ico_OnlineInActive.png"
                                             : "qrc:///Icons/Ico_OnlineActive.png")

@@ -8,12 +8,11 @@
 //  - fills in a network and presses Set: the loudspeakers are sent it and the application's
 //    loudspeaker networking starts afresh, the found list empty until they are found again;
 //  - throughout, until both are found again, the top bar tells the mixer's state as it is
-//    ("Go Offline", the indicator lit, no "Offline"), the mixer stays connected on the one
-//    connection it had, and no tip of the tour opens;
+//    (the indicator lit, no "Offline"; "Go Offline" is the mixer side's), the mixer stays
+//    connected on the one connection it had, and no tip of the tour opens;
 //  - switches to the mixer and back to the loudspeakers: the loudspeaker tour the Set left due
 //    starts at its first tip;
-//  - opens the firmware page from the menu, whose instructions read whole inside the page;
-//  - presses Go Offline on the loudspeaker side, which leaves the mixer.
+//  - opens the firmware page from the menu, whose instructions read whole inside the page.
 // Pictures wifi-step-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
 
@@ -72,7 +71,6 @@ public:
         setTheNetwork();
         checkTheTourWaits();
         showTheFirmwarePage();
-        goOfflineFromTheLoudspeakers();
     }
 
 private:
@@ -80,15 +78,14 @@ private:
     bool connected() const { return !m_mixer->property("isDisconnected").toBool(); }
     bool tipShown() const { return m_bubble->property("visible").toBool(); }
 
-    // What the top bar says of the mixer, as a person reads it: nothing when it says the mixer is
-    // connected and online; else what it says instead.
+    // What the loudspeaker side's top bar says of the mixer, as a person reads it: nothing when it
+    // tells the mixer connected and online (lit, no "Offline", and the mixer side's "Go Offline"
+    // not offered here); else what it says instead.
     QStringList barProblems() const
     {
         QStringList problems;
-        QQuickItem* goOffline = item("goOfflineButton");
-        if (!goOffline->isVisible() ||
-            goOffline->property("text").toString() != QLatin1String("Go Offline")) {
-            problems << QStringLiteral("no \"Go Offline\"");
+        if (item("goOfflineButton")->isVisible()) {
+            problems << QStringLiteral("\"Go Offline\" on the loudspeaker side");
         }
         if (item("offlineLabel")->isVisible()) {
             problems << QStringLiteral("\"Offline\" shown");
@@ -184,7 +181,7 @@ private:
             qInfo("wifi step: during the restart: %s", qPrintable(problem));
         }
         check(looks > 0 && seen.isEmpty(),
-              "through the restart the top bar reads \"Go Offline\", lit, with the mixer connected");
+              "through the restart the top bar reads no \"Offline\", lit, with the mixer connected");
         check(connected() && m_fake.clientConnected() && m_fake.connectionCount() == connections &&
                   connections == 1,
               "the mixer keeps its one connection through the restart");
@@ -258,27 +255,6 @@ private:
     }
 
     Nestra::LobbySystemListModel* m_systems;
-    // Go Offline, offered on the loudspeaker side while the mixer is online, leaves the mixer
-    // there too: the bar then tells the loudspeakers found, lit and without "Offline".
-    void goOfflineFromTheLoudspeakers()
-    {
-        click(child(item("firmwareDialog"), "firmwareCloseButton"));
-        waitFor([this] { return !isVisible("spkFirmwareOverlay"); });
-        click(item("goOfflineButton"));
-        const auto left = [this] {
-            return m_mixer->property("inOfflineMode").toBool() && !m_fake.clientConnected() &&
-                   !isVisible("disconnectingFromMixer");
-        };
-        waitFor(left, 15000);
-        check(left() && !m_appState->property("inMixerMode").toBool(),
-              "Go Offline on the loudspeaker side leaves the mixer");
-        QObject* icon = item("discoImage")->property("backgroundImage").value<QObject*>();
-        check(!item("goOfflineButton")->isVisible() && !item("offlineLabel")->isVisible() && icon &&
-                  icon->property("source").toString() == QLatin1String(OnlineIcon) && foundCount() == 2,
-              "offline, the top bar tells the loudspeakers found");
-        shootAs(QStringLiteral("wifi-step-offline"));
-    }
-
     QObject* m_mixer;
     QObject* m_appState;
     QObject* m_found;
