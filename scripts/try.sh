@@ -6,7 +6,8 @@
 # display number's lock file while it runs), and stops every program it started when the
 # application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM. It may be called by any path.
 #
-#   OMBREL_TRY_HOME=D      the application's home folder (default: a new one under /tmp, so that
+#   OMBREL_TRY_HOME=D      the application's home folder, one the user running the trial may write
+#                          (any other is refused at once; default: a new one under /tmp, so that
 #                          every run is a first run); it also holds the peers' logs (the previous
 #                          run's as *.previous.log), the pipes that take their commands, the test
 #                          loudspeakers' identities (*.identity.json: each keeps its UUID and the
@@ -98,6 +99,21 @@ case "$engines" in
     exit 2
     ;;
 esac
+
+# A home given is one the user running the trial may write (the trial keeps everything there):
+# made when missing, and written once to be sure, before anything is built or started.
+if [ -n "${OMBREL_TRY_HOME:-}" ]; then
+  probe=""
+  if mkdir -p "$OMBREL_TRY_HOME" 2>/dev/null && [ -d "$OMBREL_TRY_HOME" ]; then
+    probe=$(mktemp "$OMBREL_TRY_HOME/.ombrel-try-probe.XXXXXX" 2>/dev/null) || probe=""
+  fi
+  if [ -z "$probe" ]; then
+    echo "try.sh: OMBREL_TRY_HOME is '$OMBREL_TRY_HOME', a folder the user $(id -un 2>/dev/null || id -u)" \
+      "cannot make or write, so nothing is started (give the trial a folder of that user's own)" >&2
+    exit 2
+  fi
+  rm -f "$probe"
+fi
 
 if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
   if [ "${OMBREL_TRY_BUILD:-1}" != 0 ]; then

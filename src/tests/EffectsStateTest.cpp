@@ -297,10 +297,7 @@ protected:
         SavedSystemsRun run(data(), 50);
         for (const Made& system : made) {
             SCOPED_TRACE(system.name.toStdString());
-            run.list.createNewSystem(system.name);
-            run.list.editingLobbySystem()->setSystemTypeIndex(system.type);
-            run.list.addSystemToExistingList(true);
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(system.name); }));
+            ASSERT_TRUE(run.make(system.name, system.type));
             ASSERT_TRUE(run.engineMade());
             // The venue preset of a new system comes with the engine; the user's pick after it.
             QTest::qWait(300);

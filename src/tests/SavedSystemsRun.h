@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MixerTestFixtures.h"
+#include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MasterAux.h"
@@ -85,6 +86,16 @@ struct SavedSystemsRun
         // From now on every change of the application's state saves the system in use.
         list.onApplicationStateChanged(Qt::ApplicationActive);
         return done;
+    }
+
+    // My Systems' new system of the type (a row of the lobby's device list), as the lobby makes it;
+    // true once it is in use.
+    bool make(const QString& name, int type)
+    {
+        list.createNewSystem(name);
+        list.editingLobbySystem()->setSystemTypeIndex(type);
+        list.addSystemToExistingList(true);
+        return OmbrelTest::waitFor([&] { return loaded(name); });
     }
 
     // Everything the models handed to the link so far has reached the fake mixer, or was

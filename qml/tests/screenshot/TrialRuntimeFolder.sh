@@ -6,7 +6,8 @@
 # about its runtime folder (not set, not owned by its user, of other permissions) or about the
 # OpenGL driver's shader cache (which, without a cache folder of the trial's own, it would try to
 # make in the home of the namespace's root), and each run's runtime folder is its own: under the
-# trial's home, its user's, mode 0700.
+# trial's home, its user's, mode 0700. A home the ordinary user may not write is refused at once,
+# named.
 #
 #   TrialRuntimeFolder.sh SOURCE BUILD WORK     (WORK: a folder for the trials' homes, made anew)
 # Needs root, to run the first trial as an ordinary user; elsewhere it is skipped (status 77).
@@ -62,5 +63,22 @@ for who in user root; do
   [ "$failures" -gt "$before" ] ||
     echo "$who: no word about the runtime folder or the shader cache, $runtime mode 0700"
 done
+
+# A home the ordinary user may not write (root's, or one to be made inside it): try.sh names it and
+# starts nothing, before it builds or starts anything.
+locked="$work/locked"
+mkdir -p "$locked"
+name=$(id -un "$ORDINARY_USER" 2>/dev/null || echo "$ORDINARY_USER")
+for home in "$locked" "$locked/new"; do
+  out="$work/locked.out"
+  status=0
+  "${as_user[@]}" env -u DISPLAY OMBREL_TRY_HOME="$home" OMBREL_TRY_BUILD=0 OMBREL_BUILD_DIR="$build_dir" \
+    OMBREL_TRY_APPLICATION="$runner" bash "$source_dir/scripts/try.sh" >"$out" 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "a trial as the ordinary user in $home, which it may not write, ended with $status"
+  grep -qF "OMBREL_TRY_HOME is '$home', a folder the user $name cannot make or write" "$out" ||
+    fail "try.sh does not name the home $home the ordinary user may not write: $(cat "$out")"
+  [ -z "$(ls -A "$locked")" ] || fail "a trial in $home left $(ls -A "$locked") in $locked"
+done
+[ "$failures" -gt 0 ] || echo "user: a home it may not write is refused, named"
 
 finish

@@ -503,7 +503,7 @@ QJsonObject GlobalFXModel::toJsonObject() const
     json.insert(QStringLiteral("fxType"), int(m_fxType));
     writeLevels(json);
     json.insert(QStringLiteral("channelPresetName"), preset()->presetName());
-    json.insert(QStringLiteral("isChannelFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
+    json.insert(QStringLiteral("isChannelFactoryPreset"), preset()->currentIsFactory());
     json.insert(QStringLiteral("presetChannel"), preset()->presetJsonData());
     return json;
 }

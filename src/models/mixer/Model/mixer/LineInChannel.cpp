@@ -25,7 +25,7 @@ QJsonObject LineInChannel::toJsonObject() const
     QJsonObject json;
     writeLevels(json);
     json.insert(QStringLiteral("presetName"), preset()->presetName());
-    json.insert(QStringLiteral("isFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
+    json.insert(QStringLiteral("isFactoryPreset"), preset()->currentIsFactory());
     json.insert(QStringLiteral("preset"), preset()->presetJsonData());
     json.insert(QStringLiteral("appVersion"), QLatin1String(SystemDataAppVersion));
     return json;

@@ -44,7 +44,7 @@ public:
 protected:
     void showOn(MixerChModel& strip, const QString& presetName, bool fromCache) override
     {
-        strip.setIsFactoryPreset(isFactoryPreset(presetName), fromCache);
+        strip.setIsFactoryPreset(currentIsFactory(), fromCache);
         strip.setPresetName(presetName, fromCache);
         strip.setSelectedPresetIndex(getPresetIndexforPresetName(presetName), fromCache);
     }

@@ -103,7 +103,7 @@ void PairModel::pairChannels(MixerChModel* first, MixerChModel* second, bool fro
             json.truncate(nul);
         }
         second->preset()->loadPresetFromJsonData(preset->presetName(), QString::fromUtf8(json),
-                                                 preset->isFactoryPreset(preset->presetName()));
+                                                 preset->currentIsFactory());
     }
     m_phantom = first->phantom();
     second->setPhantom(m_phantom, false, fromCache);

@@ -147,18 +147,13 @@ int Preset::getPresetIndexforPresetName(const QString& presetName) const
     return m_presetNameList.indexOf(presetName);
 }
 
-int Preset::listPosition(const QString& presetName) const
-{
-    return isFactoryPreset(presetName) ? m_factoryPresetList.indexOf(presetName)
-                                       : m_userPresetList.indexOf(presetName);
-}
-
-void Preset::setCurrentPreset(const QString& presetName, int index)
+void Preset::setCurrentPreset(const QString& presetName, bool factory)
 {
     m_presetName = presetName;
+    m_currentIsFactory = factory;
     emit presetNameChanged(presetName);
-    m_currentPresetIndex = index;
-    emit currentPresetIndexChanged(index);
+    m_currentPresetIndex = (factory ? m_factoryPresetList : m_userPresetList).indexOf(presetName);
+    emit currentPresetIndexChanged(m_currentPresetIndex);
 }
 
 // ---- Names and the local folder ---------------------------------------------------------------
@@ -318,8 +313,9 @@ void Preset::loadPreset(const QString& presetName, bool)
         return;
     }
     m_pendingLoad = true;
-    setCurrentPreset(presetName, listPosition(presetName));
+    // A pick from the lists the mixer gave.
     const bool factory = isFactoryPreset(presetName);
+    setCurrentPreset(presetName, factory);
     if (!factory && m_host && m_host->simulated()) {
         loadPresetFromFile(presetName);
         return;
@@ -335,7 +331,7 @@ void Preset::loadPreset(const QString& presetName, bool)
 
 void Preset::loadPresetFromFile(const QString& presetName)
 {
-    setCurrentPreset(presetName, m_userPresetList.indexOf(presetName));
+    setCurrentPreset(presetName, false);
     if (!acceptName(presetName)) {
         return;
     }
@@ -356,7 +352,7 @@ bool Preset::loadPresetFromFileLocation(const QString& fileDirectory, const QStr
         return false;
     }
     m_pendingLoad = true;
-    setCurrentPreset(presetName, listPosition(presetName));
+    setCurrentPreset(presetName, isFactoryPreset(presetName));
     onPresetData(presetName, text, false);
     return true;
 }
@@ -364,7 +360,8 @@ bool Preset::loadPresetFromFileLocation(const QString& fileDirectory, const QStr
 bool Preset::loadPresetFromJsonData(const QString& presetName, const QString& presetJsonData, bool factory)
 {
     m_pendingLoad = true;
-    setCurrentPreset(presetName, listPosition(presetName));
+    // The flag comes with the values: the lists may not be in yet.
+    setCurrentPreset(presetName, factory);
     onPresetData(presetName, presetJsonData, factory);
     return JsonDocumentReader::read(presetJsonData.toUtf8()).isObject();
 }

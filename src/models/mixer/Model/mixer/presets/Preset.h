@@ -60,6 +60,10 @@ public:
 
     QStringList presetNameList() const { return m_presetNameList; }
     QString presetName() const { return m_presetName; }
+    // Whether the current preset is one of the mixer's factory presets, as it was made current:
+    // picked from the lists, read from a user's file, or loaded with its stored flag (before the
+    // mixer has listed anything, as at the start).
+    bool currentIsFactory() const { return m_currentIsFactory; }
     int currentPresetIndex() const { return m_currentPresetIndex; }
     QStringList localPresetList() const { return m_localPresetList; }
     QStringList factoryPresetList() const { return m_factoryPresetList; }
@@ -176,11 +180,9 @@ protected:
     bool takeRequest(const QString& presetName);
     // A preset asked for has not come yet.
     bool loadPending() const { return m_pendingLoad; }
-    // Shows presetName as the current preset, at its place in the lists (-1 when absent).
-    void showCurrentPreset(const QString& presetName)
-    {
-        setCurrentPreset(presetName, listPosition(presetName));
-    }
+    // Shows presetName as the current preset, a factory one or the user's, at its place in that
+    // list (-1 when absent).
+    void showCurrentPreset(const QString& presetName, bool factory) { setCurrentPreset(presetName, factory); }
     // Sends every non-null working value in ascending key order as "SETD^<prefix><key>^<value>",
     // once per prefix ("i.3", "l.0" ...), all prefixes of one key before the next key.
     void sendValues(const QByteArrayList& prefixes);
@@ -201,8 +203,7 @@ private:
     // Stores a different list and announces it; an equal one (element by element, case
     // included) changes nothing.
     void setList(QStringList& stored, const QStringList& list, void (Preset::*changed)(const QStringList&));
-    void setCurrentPreset(const QString& presetName, int index);
-    int listPosition(const QString& presetName) const;
+    void setCurrentPreset(const QString& presetName, bool factory);
     bool readLocalFile(const QString& path, QString* text) const;
 
     IStripHost* m_host;
@@ -216,6 +217,7 @@ private:
     QString m_kind;
     QString m_presetName;
     int m_currentPresetIndex = -1;
+    bool m_currentIsFactory = false;
     int m_selectedChannelIndex = -1;
     int m_selectedLineIn = -1;
     int m_fxPresetIndex = -1;

@@ -130,7 +130,7 @@ void PresetFx::showState()
         storeValue(it.key(), it.value());
     }
     if (!loadPending() && slot.presetName != presetName()) {
-        showCurrentPreset(slot.presetName);
+        showCurrentPreset(slot.presetName, slot.factory);
     }
 }
 
