@@ -84,7 +84,7 @@ struct Session : IReportedSession
         ++asks;
         return true;
     }
-    void tookValue(const QByteArray&, const QByteArray&) override {}
+    void tookValue(const QByteArray&, const QByteArray&, MixerLineOrigin) override {}
     void reportedUntaken(const QByteArray&, const QByteArray&, const std::function<void()>&) override {}
     quint64 current = 1;
     bool asking = false;

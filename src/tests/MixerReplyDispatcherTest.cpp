@@ -40,7 +40,7 @@ struct TakingSession : IReportedSession
     quint64 number() const override { return 1; }
     bool takesReports() const override { return true; }
     bool askValuesAgain() override { return false; }
-    void tookValue(const QByteArray&, const QByteArray&) override {}
+    void tookValue(const QByteArray&, const QByteArray&, MixerLineOrigin) override {}
     void reportedUntaken(const QByteArray&, const QByteArray&, const std::function<void()>&) override {}
 };
 

@@ -7,6 +7,7 @@
 // shows what the next opening does at each step.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "FakeMixerThread.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/EffectsState.h"
@@ -283,43 +284,76 @@ TEST_F(SessionOpeningTest, WhatTheUserChangesBeforeTheMixerBackLateNamesItsModel
     }
 }
 
-// A mixer back within the offline time after a Send of two singers, the user having moved CH1 and muted CH4
-// while the simulation stood in: one that restarted meanwhile (it holds none of the system, its reverb runs
-// its own values and its CH1 a level of its own) is asked which way the settings go, and nothing of it is
-// taken, nor anything sent to it, before the answer, whose Send puts the system with the user's changes on
-// the wire; one back with what it had goes on as it is, unasked, and takes what it reports.
+// A mixer back after a Send of two singers and a Wi-Fi outage (its network silent until the link
+// drops it), the user having moved CH1 and muted CH4 while the simulation stood in. Back within the
+// offline time it goes on as it is, unasked, only when it holds the session's latest value of each
+// control, the user's moves included: one back as it was before them, one that restarted meanwhile
+// (it holds none of the system, its reverb runs its own values and its CH1 a level of its own) and
+// one that names more controls than a mixer has are asked which way the settings go, as one back
+// later is, and nothing of it is taken, nor anything sent to it, before the answer. Send then puts
+// the system with the user's moves on the desk; Receive takes the desk's.
 TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
 {
     const QByteArray UsersLevel = "0.196";
+    const QByteArray UsersMoves = "SETD^i.0.mix^" + UsersLevel + "\nSETD^i.3.mute^1\n";
     const QString Reverb = EffectsState::paramKey(QStringLiteral("par1"));
     enum class Back
     {
         Restarted,
         AsItWas,
-        // With what it had, and more controls than a mixer has: not the mixer that went.
-        NamingTooManyControls,
+        WithTheMoves,
+        // With the user's moves, and more controls than a mixer has: not the mixer that went.
+        WithTheMovesNamingTooManyControls,
     };
-    for (const Back how : {Back::Restarted, Back::AsItWas, Back::NamingTooManyControls}) {
-        static const char* const Traces[] = {"restarted meanwhile", "back with what it had",
-                                             "naming too many controls"};
-        SCOPED_TRACE(Traces[int(how)]);
-        const bool restarted = how != Back::AsItWas;
+    enum class Answer
+    {
+        None, // not asked
+        Send,
+        Receive,
+    };
+    struct Case
+    {
+        const char* trace;
+        Back back;
+        bool late; // back after the offline time
+        Answer answer;
+    };
+    static const Case Cases[] = {
+        {"restarted meanwhile, Send", Back::Restarted, false, Answer::Send},
+        {"back as it was, Send", Back::AsItWas, false, Answer::Send},
+        {"back as it was, Receive", Back::AsItWas, false, Answer::Receive},
+        {"back with the user's moves", Back::WithTheMoves, false, Answer::None},
+        {"back late with the user's moves, Receive", Back::WithTheMoves, true, Answer::Receive},
+        {"naming too many controls, Send", Back::WithTheMovesNamingTooManyControls, false, Answer::Send},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.trace);
         folder.reset();
         folder = std::make_unique<PrivateDataFolder>();
         ASSERT_NO_FATAL_FAILURE(makeTheSystems());
-        fake.openingDump.clear();
-        fake.restart();
-        fake.runEngines("rivob");
+        // A desk of its own for each case, on a thread of its own: it answers whatever keeps the
+        // models' thread busy, so that only its silence makes the link drop it.
+        FakeMixerThread deskThread("SETS^model^rivob\n", QHostAddress(QHostAddress::LocalHost), 0,
+                                   [](FakeMixer& fake) {
+                                       fake.answerKeepAlive = true;
+                                       answerPresetRequests(fake);
+                                       fake.runEngines("rivob");
+                                   });
+        FakeMixer& desk = deskThread.fake();
+        ASSERT_TRUE(desk.listening()) << desk.errorString().toStdString();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(desk.port()));
         MixerLinkTimings timings = SavedSystemsRun::timings(50);
         timings.keepAliveMs = 100;
-        const int before = fake.connectionCount();
-        const int back = before + 2;
+        timings.watchdogMs = 2000;
+        timings.offlineTimeoutMs = c.late ? 1 : 60000;
+        const int back = 2;
         SavedSystemsRun run(folder->path(), timings);
         run.mixer.setSendDrainMs(200);
         QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
         QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
         const auto state = [&] { return run.mixer.session().state(); };
         const auto reverb = [&] { return run.mixer.effectsState().slot(0).params.value(Reverb).toDouble(); };
+        const auto muted = [&] { return run.mixer.getChModel(3)->mute(); };
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 1 && asked.count() == 1; }));
         // A second singer on CH4, then Send.
@@ -327,15 +361,17 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         save(run);
         run.mixer.sendSystemData(run.list.systemPath());
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent && !run.mixer.systemBusy(); }));
-        ASSERT_EQ(fake.held("i.0.mix"), BandLevel);
-        ASSERT_EQ(fake.held("i.3.mute"), QByteArray("0"));
+        ASSERT_EQ(desk.held("i.0.mix"), BandLevel);
+        ASSERT_EQ(desk.held("i.3.mute"), QByteArray("0"));
         const double systemsReverb = reverb();
-        ASSERT_EQ(MixerLine::numberText(fake.engines().value(0).params[0]),
+        ASSERT_EQ(MixerLine::numberText(desk.engines().value(0).params[0]),
                   MixerLine::numberText(systemsReverb));
 
-        // The mixer drops off; the user moves CH1 and mutes CH4 meanwhile, and the files are saved.
-        fake.goAway();
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::StandsInSent; }));
+        // The Wi-Fi goes: the link drops the silent mixer; the user moves CH1 and mutes CH4
+        // meanwhile, and the files are saved.
+        desk.goSilent();
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return state() == (c.late ? State::OpensAsking : State::StandsInSent); }, 20000));
         run.mixer.getChModel(0)->setGain(UsersLevel.toDouble());
         run.mixer.getChModel(3)->setMute(true);
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
@@ -347,60 +383,89 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         for (const QString& file : files) {
             saved.append(OmbrelTest::readFile(folderOf(Band) + file));
         }
-        if (how == Back::Restarted) {
+        // What the desk holds meanwhile, kept while its network is silent and reported when it is back.
+        if (c.back == Back::Restarted) {
             // A power blip: back, the desk holds a level of its own on CH1 and nothing else.
-            fake.restart();
-            fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
-        } else if (how == Back::NamingTooManyControls) {
+            desk.restart();
+            desk.send("SETD^i.0.mix^" + MixersLevel + "\n");
+        } else if (c.back != Back::AsItWas) {
+            // The same moves made on the desk.
+            desk.send(UsersMoves);
+        }
+        if (c.back == Back::WithTheMovesNamingTooManyControls) {
             QByteArray lines;
             for (int strip = 100; strip < 100 + 9000; ++strip) {
                 lines += "SETD^i." + QByteArray::number(strip) + ".mix^0.5\n";
             }
-            fake.send(lines);
+            desk.send(lines);
         }
-        fake.comeBack();
-        ASSERT_TRUE(fake.back());
+        const QByteArray desksLevel = c.back == Back::Restarted ? MixersLevel
+                                      : c.back == Back::AsItWas ? BandLevel
+                                                                : UsersLevel;
+        const QByteArray desksMute = c.back == Back::Restarted ? QByteArray()
+                                     : c.back == Back::AsItWas ? QByteArray("0")
+                                                               : QByteArray("1");
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return desk.held("i.0.mix") == desksLevel && desk.held("i.3.mute") == desksMute; }));
+        desk.comeBack();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return desk.back(); }));
         ASSERT_TRUE(OmbrelTest::waitFor([&] {
-            return fake.connectionCount() == back && !run.mixer.inOfflineMode() && windows.count() == 2;
+            return desk.connectionCount() == back && !run.mixer.inOfflineMode() && windows.count() == 2;
         }));
-        ASSERT_TRUE(run.handedOverReached(fake));
+        ASSERT_TRUE(run.handedOverReached(desk));
         save(run);
-        if (restarted) {
-            EXPECT_EQ(asked.count(), 2);
-            EXPECT_EQ(state(), State::Asking);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
-            // The screens hold the system and the user's changes; the wire and the files as before.
-            EXPECT_EQ(shownLevel(run), UsersLevel);
-            EXPECT_TRUE(run.mixer.getChModel(3)->mute());
-            EXPECT_DOUBLE_EQ(reverb(), systemsReverb);
-            EXPECT_EQ(
-                fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^", "SETD^f.0.par", "INIT"}, back),
-                QList<QByteArray>())
-                << "sent before the answer";
-            for (int i = 0; i < files.size(); ++i) {
-                EXPECT_EQ(OmbrelTest::readFile(folderOf(Band) + files.at(i)), saved.at(i))
-                    << files.at(i).toStdString();
-            }
-
-            // Send: the mixer ends at what the screens show.
+        // Until the answer (and without a question) the screens hold the system with the user's moves,
+        // and nothing reaches the desk.
+        EXPECT_EQ(shownLevel(run), UsersLevel);
+        EXPECT_TRUE(muted());
+        EXPECT_DOUBLE_EQ(reverb(), systemsReverb);
+        EXPECT_EQ(
+            desk.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^", "SETD^f.0.par", "INIT"}, back),
+            QList<QByteArray>())
+            << "sent to the mixer back";
+        EXPECT_EQ(desk.held("i.0.mix"), desksLevel);
+        EXPECT_EQ(desk.held("i.3.mute"), desksMute);
+        for (int i = 0; i < files.size(); ++i) {
+            EXPECT_EQ(OmbrelTest::readFile(folderOf(Band) + files.at(i)), saved.at(i))
+                << files.at(i).toStdString();
+        }
+        if (c.answer == Answer::None) {
+            // It goes on as it is.
+            EXPECT_EQ(asked.count(), 1);
+            EXPECT_EQ(state(), State::Received);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_EQ(desk.held("i.0.mix"), UsersLevel);
+            EXPECT_EQ(desk.held("i.3.mute"), QByteArray("1"));
+            continue;
+        }
+        EXPECT_EQ(asked.count(), 2);
+        EXPECT_EQ(state(), State::Asking);
+        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        if (c.answer == Answer::Send) {
+            // The desk ends at what the screens show.
             run.mixer.sendSystemData(run.list.systemPath());
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent; }));
-            EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
-            EXPECT_EQ(fake.held("i.3.mute"), QByteArray("1"));
-            EXPECT_EQ(MixerLine::numberText(fake.engines().value(0).params[0]),
+            ASSERT_TRUE(
+                OmbrelTest::waitFor([&] { return state() == State::Sent && !run.mixer.systemBusy(); }));
+            EXPECT_EQ(desk.held("i.0.mix"), UsersLevel);
+            EXPECT_EQ(desk.held("i.3.mute"), QByteArray("1"));
+            EXPECT_EQ(MixerLine::numberText(desk.engines().value(0).params[0]),
                       MixerLine::numberText(systemsReverb));
             EXPECT_EQ(shownLevel(run), UsersLevel);
-        } else {
-            // It goes on as it is: what it holds is taken.
-            EXPECT_EQ(asked.count(), 1);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
-            EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == BandLevel; }));
-            EXPECT_EQ(state(), State::Received);
-            EXPECT_DOUBLE_EQ(reverb(), systemsReverb);
-            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^f.0.par"}, back), QList<QByteArray>())
-                << "sent to the mixer back";
+            EXPECT_TRUE(muted());
             save(run);
-            EXPECT_EQ(storedLevel(Band), BandLevel);
+            EXPECT_EQ(storedLevel(Band), UsersLevel);
+        } else {
+            // The screens and the files end at what the desk holds, and nothing is sent to it.
+            run.mixer.receiveMixerSettings();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return desk.commands(back).contains("INIT"); }));
+            EXPECT_TRUE(OmbrelTest::waitFor(
+                [&] { return shownLevel(run) == desksLevel && muted() == (desksMute == "1"); }));
+            ASSERT_TRUE(run.handedOverReached(desk));
+            EXPECT_EQ(desk.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^"}, back),
+                      QList<QByteArray>());
+            EXPECT_EQ(desk.held("i.0.mix"), desksLevel);
+            save(run);
+            EXPECT_EQ(storedLevel(Band), desksLevel);
         }
     }
 }

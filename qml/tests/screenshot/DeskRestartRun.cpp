@@ -1,6 +1,6 @@
 // A desk back within the offline time, end to end: the whole application, started as the product
 // starts on a virtual X server in a data folder of its own, on a first run. The fake mixer (an
-// eight-input mixer holding singers on inputs 1 and 4, input 1 at a level of its own) listens on
+// eight-input mixer holding singers on inputs 1, 4 and 5, input 1 at a level of its own) listens on
 // 127.0.143.44 and answers the mixer discovery there. The run creates the first system, receives
 // the mixer into a new system, "Desk", and then
 //  - has the mixer drop off and come back with what it had: it goes on, unasked, and the top bar
@@ -10,7 +10,13 @@
 //    input 1. "Send or Receive?" is asked; until the answer the strips keep Desk with the user's
 //    changes and nothing is sent to the mixer (desk-restart-question.png);
 //  - presses the question's Send and Confirm: the mixer holds the strips' values
-//    (desk-restart-sent.png).
+//    (desk-restart-sent.png);
+//  - has the desk's Wi-Fi go silent until the link drops it (the top bar reads Offline), while the
+//    user drags input 1's fader down and presses input 5's mute on the screen, and brings it back
+//    within the minute as it was, without those moves: "Send or Receive?" is asked, nothing is
+//    taken or sent before the answer, and the strips keep the moves (desk-restart-outage-question.png);
+//  - presses the question's Send and Confirm: the desk holds the moves, and input 1's fader reads
+//    where it was let go (desk-restart-outage-sent.png).
 // The pictures go into the folder OMBREL_SCREENSHOT_DIR names; the exit status is the number of
 // failed checks.
 
@@ -18,6 +24,7 @@
 #include "ApplicationRun.h"
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "MixerLink/MixerLine.h"
 #include "MixerSystemsRun.h"
 #include "Model/mixer/MixerChModel.h"
 #include "TestEnvironment.h"
@@ -26,6 +33,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -81,23 +91,106 @@ public:
         shootAs(QStringLiteral("desk-restart-question"));
 
         // Send and Confirm: the desk runs what the strips show.
-        QSignalSpy sent(m_model, &Nestra::MixerModel::dataSent);
-        pressSendOnTheQuestion();
-        const auto deskRunsTheStrips = [&] {
-            return !sent.isEmpty() && !busy() && m_fake.held("i.0.mix") == UsersLevel &&
-                   m_fake.held("i.3.mute") == "1";
-        };
-        waitFor(deskRunsTheStrips, 15000);
-        check(!isOpened("sendReceivePrompt") && deskRunsTheStrips(),
+        check(sendOnTheQuestion(UsersLevel, 3),
               "send: the desk holds input 1's level and input 4's mute as the strips show them");
         check(level() == UsersLevel && m_model->channelAt(3)->mute(), "send: the strips are as they were");
         closeGuidance();
         settle();
         shootAs(QStringLiteral("desk-restart-sent"));
+
+        outageWithMovesMeanwhile();
     }
 
 private:
     QByteArray level() const { return QByteArray::number(m_model->channelAt(0)->gain()); }
+
+    // Presses the question's Send and Confirm; true once the question is closed and the desk holds
+    // level on input 1 and the mute of input mutedChannel (0 for input 1) on.
+    bool sendOnTheQuestion(const QByteArray& level, int mutedChannel)
+    {
+        QSignalSpy sent(m_model, &Nestra::MixerModel::dataSent);
+        pressSendOnTheQuestion();
+        const QByteArray mute = "i." + QByteArray::number(mutedChannel) + ".mute";
+        const auto deskRunsTheStrips = [&] {
+            return !sent.isEmpty() && !busy() && m_fake.held("i.0.mix") == level && m_fake.held(mute) == "1";
+        };
+        waitFor(deskRunsTheStrips, 15000);
+        return !isOpened("sendReceivePrompt") && deskRunsTheStrips();
+    }
+
+    // Input 1's fader and a channel's mute as the screen shows them, or none while not shown.
+    std::optional<double> shownFader() const
+    {
+        QQuickItem* fader = control(0, "fader");
+        return fader ? std::optional<double>(fader->property("value").toDouble()) : std::nullopt;
+    }
+    bool shownMuted(int channel) const
+    {
+        QQuickItem* mute = control(channel, "mute");
+        return mute && mute->property("checked").toBool();
+    }
+
+    // The Wi-Fi goes while the desk holds what it was sent; the user moves input 1's fader and
+    // mutes input 5 on the screen meanwhile; the desk is back within the minute without the moves.
+    void outageWithMovesMeanwhile()
+    {
+        const QByteArray desksLevel = m_fake.held("i.0.mix");
+        const QByteArray desksMute = m_fake.held("i.4.mute");
+        QSignalSpy asked(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
+        m_fake.goSilent();
+        const auto offline = [this] {
+            return m_model->inOfflineMode() && m_model->session().simulated() && item("offlineLabel") &&
+                   item("offlineLabel")->isVisible();
+        };
+        waitFor(offline, 30000);
+        check(offline(), "outage: the link drops the silent desk and the top bar reads Offline");
+
+        // A press takes hold on the handle only: it is drawn down by a fifth of the fader's travel.
+        QQuickItem* fader = control(0, "fader");
+        QQuickItem* handle = fader ? child(fader, "sliderHandle") : nullptr;
+        check(handle && control(4, "mute"), "outage: input 1's fader and input 5's mute are on the screen");
+        if (!handle || !control(4, "mute")) {
+            return;
+        }
+        const QPoint start = centreOf(handle).toPoint();
+        const QPoint end(start.x(), start.y() + int(sceneRect(fader).height() / 5));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(m_window, start + (end - start) * step / 10, 20);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, end, 20);
+        click(control(4, "mute"));
+        settle();
+        const double moved = shownFader().value_or(-1);
+        const QByteArray movedLevel = Nestra::MixerLine::numberText(moved);
+        check(movedLevel != desksLevel && qAbs(moved - m_model->channelAt(0)->gain()) < 1e-6 &&
+                  shownMuted(4) && m_model->channelAt(4)->mute(),
+              "outage: input 1's fader is moved and input 5 muted, on the screen and in the strips");
+
+        const int connection = m_fake.connectionCount() + 1;
+        QSignalSpy openings(m_model, &Nestra::MixerModel::allCommandsReceived);
+        m_fake.comeBack();
+        const auto askedBack = [&] {
+            return m_fake.back() && m_fake.connectionCount() >= connection && !m_model->inOfflineMode() &&
+                   !openings.isEmpty() && !busy() && !asked.isEmpty() && isOpened("sendReceivePrompt");
+        };
+        waitFor(askedBack, 30000);
+        settle();
+        check(askedBack(), "back as it was without the moves: \"Send or Receive?\" is asked");
+        check(shownFader() == moved && shownMuted(4),
+              "back as it was: the strips keep the moves, nothing of the desk's is taken");
+        check(m_fake.held("i.0.mix") == desksLevel && m_fake.held("i.4.mute") == desksMute &&
+                  m_fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.4.mute^"}, connection).isEmpty(),
+              "back as it was: nothing is sent to the desk before the answer");
+        shootAs(QStringLiteral("desk-restart-outage-question"));
+
+        const bool sentTheMoves = sendOnTheQuestion(movedLevel, 4);
+        closeGuidance();
+        settle();
+        check(sentTheMoves, "send: the desk holds input 1's level and input 5's mute as the user left them");
+        check(shownFader() == moved && shownMuted(4), "send: input 1's fader reads where it was let go");
+        shootAs(QStringLiteral("desk-restart-outage-sent"));
+    }
 
     // The desk goes off the network and comes back within the offline time; meanwhile, with
     // restarted, the user moves input 1 and mutes input 4 and the desk restarts. True once its
@@ -147,6 +240,7 @@ int main(int argc, char** argv)
                     answerPresetRequests(fake);
                     fake.send("SETS^i.0.instrument^Vocal:Male\n"
                               "SETS^i.3.instrument^Vocal:Male\n"
+                              "SETS^i.4.instrument^Vocal:Male\n"
                               "SETD^i.0.mix^" +
                               DesksLevel + '\n');
                 });

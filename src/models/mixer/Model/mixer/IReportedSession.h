@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -26,8 +28,8 @@ public:
     // mixer: the caller asks again later.
     virtual bool askValuesAgain() = 0;
     // The models took value (as the line writes it) for the control at path: the echo of our
-    // last line for it, or the mixer's report.
-    virtual void tookValue(const QByteArray& path, const QByteArray& value) = 0;
+    // last line for it (origin Echo), or the mixer's report (Report).
+    virtual void tookValue(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin) = 0;
     // The mixer reported value for the control at path while the session takes no report; take
     // puts it into the models, should the session take it once it is told more.
     virtual void reportedUntaken(const QByteArray& path, const QByteArray& value,

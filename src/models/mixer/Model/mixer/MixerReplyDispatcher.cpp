@@ -193,7 +193,7 @@ void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, const QByt
     m_engine.toModels([this, path, value, origin, apply = std::move(apply)] {
         const EchoRule::Verdict verdict = m_rule.take(path, value, origin);
         if (EchoRule::changes(verdict)) {
-            m_session.tookValue(path, value);
+            m_session.tookValue(path, value, origin);
             apply();
         } else if (verdict == EchoRule::Verdict::Unanswered) {
             m_session.reportedUntaken(path, value, apply);

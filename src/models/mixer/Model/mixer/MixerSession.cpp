@@ -187,7 +187,7 @@ void MixerSession::enter(State next)
     // An opening begins anew what the session has for the mixer; one that compares reads it.
     if (kindOf(next) == Kind::Opens && next != State::OpensComparing) {
         m_had.clear();
-        m_hadWhenGone.clear();
+        m_latest.clear();
     }
     if (next != State::OpensComparing) {
         m_untaken.clear();
@@ -320,7 +320,7 @@ void MixerSession::standIn()
         static constexpr State StandingIn[] = {State::StandsInAsking, State::StandsInSending,
                                                State::StandsInSent, State::StandsInReceived};
         enter(StandingIn[int(m_state) - int(State::Asking)]);
-        m_hadWhenGone = m_had;
+        m_latest = m_had;
         m_offlineTime.start();
     }
 }
@@ -380,23 +380,34 @@ void MixerSession::openingOver()
         enter(State::Received);
         for (const Untaken& report : untaken) {
             if (report.take) {
-                keep(report.path, report.value);
+                keep(m_had, report.path, report.value);
                 report.take();
             }
         }
     }
 }
 
-void MixerSession::keep(const QByteArray& path, const QByteArray& value)
+void MixerSession::keep(QHash<QByteArray, QByteArray>& values, const QByteArray& path,
+                        const QByteArray& value)
 {
-    if (m_had.size() < KeptPaths || m_had.contains(path)) {
-        m_had.insert(path, value);
+    if (values.size() < KeptPaths || values.contains(path)) {
+        values.insert(path, value);
     }
 }
 
-void MixerSession::tookValue(const QByteArray& path, const QByteArray& value)
+bool MixerSession::mixerAway() const
 {
-    keep(path, value);
+    return standsIn() || m_state == State::OpensComparing;
+}
+
+void MixerSession::tookValue(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin)
+{
+    keep(m_had, path, value);
+    // What the user changes while the mixer is away is the session's from then on; what the
+    // simulation reports of its own is not.
+    if (origin == MixerLineOrigin::Echo && mixerAway()) {
+        keep(m_latest, path, value);
+    }
     // The echo of a line of ours comes after what the mixer reported before it read it.
     if (m_state == State::OpensComparing) {
         const auto at = m_untakenAt.find(path);
@@ -413,13 +424,13 @@ void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& val
     if (m_state != State::OpensComparing) {
         return;
     }
-    const auto held = m_had.constFind(path);
-    if (held != m_had.constEnd() && EchoRule::sameValue(*held, value)) {
-        return;
-    }
-    const auto whenGone = m_hadWhenGone.constFind(path);
-    if ((held == m_had.constEnd() && whenGone == m_hadWhenGone.constEnd()) ||
-        (whenGone != m_hadWhenGone.constEnd() && EchoRule::sameValue(*whenGone, value))) {
+    const auto latest = m_latest.constFind(path);
+    if (latest == m_latest.constEnd() || EchoRule::sameValue(*latest, value)) {
+        // The models hold it, unless the simulation reported a value of its own for it meanwhile.
+        const auto held = m_had.constFind(path);
+        if (latest != m_latest.constEnd() && held != m_had.constEnd() && EchoRule::sameValue(*held, value)) {
+            return;
+        }
         const auto at = m_untakenAt.constFind(path);
         if (at != m_untakenAt.constEnd()) {
             m_untaken[*at].value = value;
@@ -438,7 +449,7 @@ void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& val
         enter(State::OpensAsking);
         return;
     }
-    const QByteArray had = held != m_had.constEnd() ? *held : *whenGone;
+    const QByteArray& had = *latest;
     qCInfo(lcMixer).noquote() << QStringLiteral(
                                      "The mixer back reports %1 as %2, where the session had %3: it lost the "
                                      "system, and is asked \"Send or Receive?\"")

@@ -49,9 +49,9 @@ public:
         OpensReceiving,
         OpensNew,
         // The opening of a mixer back within the offline time whose session had the system sent
-        // or the mixer's settings taken: what it reports is compared with what the session had for
-        // it, and taken by none. At its end it goes on as received, unless a value it reported was
-        // neither what the models hold nor what it had when it went: then it is asked.
+        // or the mixer's settings taken: what it reports is compared with the session's latest
+        // value of each control, and taken by none. At its end it goes on as received, unless a
+        // value it reported differs from that: then it is asked.
         OpensComparing,
         // A mixer's session runs: its question is open; a Send (or a Load) was made for it and
         // the mixer has not shown yet that it has read it all; it has; its settings were taken.
@@ -125,7 +125,7 @@ public:
     // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
     // made until it has shown it read it.
     void valuesAsked();
-    void tookValue(const QByteArray& path, const QByteArray& value) override;
+    void tookValue(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin) override;
     void reportedUntaken(const QByteArray& path, const QByteArray& value,
                          const std::function<void()>& take) override;
 
@@ -176,8 +176,10 @@ private:
     void openingOver();
     void onDelivered(quint64 mark);
     void offlineTimeOver();
-    // What the session has for the control at path from now on (within KeptPaths controls).
-    void keep(const QByteArray& path, const QByteArray& value);
+    // What values has for the control at path from now on (within KeptPaths controls).
+    static void keep(QHash<QByteArray, QByteArray>& values, const QByteArray& path, const QByteArray& value);
+    // The mixer has gone: it is away until its opening's end tells whether it goes on.
+    bool mixerAway() const;
     // The session ends for another mixer's: the next opening does what was to be done.
     void leave();
     bool runs() const;
@@ -204,12 +206,15 @@ private:
     quint64 m_valuesAsked = 0;
     HeldDeviceReports m_heldDevices;
     // What the session had for the mixer, by path, as the lines write it: every value the models
-    // took since the opening (an echo of ours, the mixer's report, the simulation's), and what
-    // they had when the mixer went.
+    // took since the opening (an echo of ours, the mixer's report, the simulation's); and, while
+    // the mixer is away, the session's latest value of each control: what it had when the mixer
+    // went, unless the user changed it since (the echo of our line, the simulation's or the
+    // mixer's back). A mixer back goes on only when it holds the latest of each.
     QHash<QByteArray, QByteArray> m_had;
-    QHash<QByteArray, QByteArray> m_hadWhenGone;
-    // What a comparing opening's mixer reported that the models hold not (what it had when it
-    // went, a control the session had nothing for), in its order: taken once the mixer goes on.
+    QHash<QByteArray, QByteArray> m_latest;
+    // What a comparing opening's mixer reported that the models hold not (the latest value of a
+    // control the simulation reported a value of its own for, a control the session had nothing
+    // for), in its order: taken once the mixer goes on.
     // A report's entry is kept once, at its first place, with the last value reported; an echo
     // of ours for its control leaves it without take. A mixer names far fewer controls than
     // KeptPaths: one that reports more new ones is not the one that went.
