@@ -605,12 +605,17 @@ void MixerConnect::applySyncSendFilter()
 
 void MixerConnect::readLine(const QByteArray& line)
 {
-    // Only a line of the list the request names answers it (KeepAliveAnswers says what else is
+    // Only the first line of an answer to the request counts (KeepAliveAnswers says what else is
     // assumed of the answers); any other line is the mixer talking.
-    if (KeepAliveAnswers::answers(line)) {
+    switch (m_answers.kindOf(line)) {
+    case KeepAliveAnswers::LineKind::Answer:
         onKeepAliveAnswered();
-    } else {
+        break;
+    case KeepAliveAnswers::LineKind::OfAnAnswer:
+        break;
+    case KeepAliveAnswers::LineKind::Other:
         onMixerTalked();
+        break;
     }
     parseCommand(line);
 }

@@ -368,7 +368,7 @@ private:
     // The link's thread has passed a delivery mark: the keep-alive request written next is the
     // first whose answer tells that the mixer read what went before it.
     void onDeliveryMarkPassed(quint64 mark);
-    // The mixer answered a keep-alive request (one line for each, in the order asked).
+    // The mixer answered a keep-alive request (the first line of its answer, in the order asked).
     void onKeepAliveAnswered();
     // The mixer said a line that answers no request: it talks.
     void onMixerTalked();
