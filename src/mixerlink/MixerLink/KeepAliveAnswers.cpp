@@ -108,6 +108,7 @@ KeepAliveAnswers::Answer KeepAliveAnswers::answered()
         // It answers again: its lines wait for its answers from now on, and the requests still
         // outstanding from now on the bound.
         c.givenUp = false;
+        answer.answersAgain = true;
         if (c.answered < c.written) {
             c.outstanding.append({c.written, now()});
         }

@@ -34,8 +34,9 @@ namespace Nestra {
 // and the mixer talks, every wait for its reading is given up (heard()): what it was sent until
 // then counts as read, and what it is sent from then on as read once written, until it answers a
 // request written after that (answers to the earlier ones, coming late, are counted in their order
-// but end nothing). A mixer that says nothing at all is no concern of this: the link's watchdog
-// drops it.
+// but end nothing; the answer that ends the giving up says so: Answer::answersAgain). Either way
+// the link cannot know what the mixer runs: its caller has it read again. A mixer that says
+// nothing at all is no concern of this: the link's watchdog drops it.
 //
 // Besides the requests the link writes at every keep-alive interval, one more is due as soon as
 // lines whose reading is awaited have been written and no request is outstanding (written, or
@@ -61,6 +62,8 @@ public:
         bool askAgain = false;
         // The mixer has talked without answering for the bound: its waits are given up now.
         bool givenUp = false;
+        // It answers a request written since its waits were given up: they are kept again.
+        bool answersAgain = false;
         // The delivery marks it delivers, in the order awaited.
         QList<quint64> delivered;
     };

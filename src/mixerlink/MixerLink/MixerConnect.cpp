@@ -758,6 +758,10 @@ void MixerConnect::onKeepAliveAnswered()
     // In order with the reports read before and after it.
     toModels([this, session = m_session.load()] { m_onTheirWay.answered(session); });
     announceDelivered(answer.delivered);
+    // What it reported while its answers were given up may be what it made before it read ours.
+    if (answer.answersAgain) {
+        announce(&MixerConnect::readAgainDue);
+    }
     if (answer.askAgain) {
         askWhatWasRead();
     }
@@ -777,6 +781,8 @@ void MixerConnect::onMixerTalked()
     // Ahead of the line that showed it: what the mixer reports from now on is taken.
     toModels([this, session = m_session.load()] { m_onTheirWay.unanswered(session); });
     announceDelivered(answer.delivered);
+    // Whatever it reports from now on is taken, though it may have made it before it read ours.
+    announce(&MixerConnect::readAgainDue);
 }
 
 void MixerConnect::announceDelivered(const QList<quint64>& marks)

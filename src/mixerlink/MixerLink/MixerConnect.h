@@ -77,7 +77,8 @@ class TcpClientThread;
 // each request written and each answer read in order with the echoes and the reports
 // (LinesOnTheirWay); the simulation runs each line as it is written. A mixer that talks and does
 // not answer for the timings' answerWaitMs has those waits given up, and the log says so once,
-// and once more when it answers again.
+// and once more when it answers again; both times the models hear that it is to be read again
+// (readAgainDue).
 //
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
@@ -291,6 +292,11 @@ signals:
     void echoesMarked(quint64 mark);
     // The mixer has read the commands queued before awaitDelivery(mark, ...).
     void delivered(quint64 mark);
+    // The waits for the mixer's reading were given up (it talks and does not answer), or it
+    // answers again after that: what the models took meanwhile may not be what it runs, so it is
+    // to be read again. Raised on the models' thread, after what the link counts as read then and
+    // the marks delivered.
+    void readAgainDue();
     // markEchoes and awaitDelivery, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
     void requestDeliveryMark(quint64 mark, quint64 session);
