@@ -605,6 +605,12 @@ void MixerConnect::applySyncSendFilter()
 
 void MixerConnect::readLine(const QByteArray& line)
 {
+    // A mixer that talks once its opening is over holds the connection, whether it answers the
+    // keep-alive or not: the link's failures are over. One that names its model and falls silent
+    // ends nothing.
+    if (m_state.load() == LinkState::Session) {
+        m_linkFailures.ended("connected again");
+    }
     // Only the first line of an answer to the request counts (KeepAliveAnswers says what else is
     // assumed of the answers); any other line is the mixer talking.
     switch (m_answers.kindOf(line)) {
@@ -745,11 +751,6 @@ void MixerConnect::onKeepAliveAnswered()
     // A line the mixer sends unasked is no answer to a request still to be written.
     if (!answer.counted) {
         return;
-    }
-    // The mixer answers over a connection of a session with the chosen model, whichever way its
-    // settings go: the link's failures are over.
-    if (sends(m_state.load())) {
-        m_linkFailures.ended("connected again");
     }
     // On this connection or the next: a mixer whose waits were given up answers again.
     if (!m_answers.givenUp()) {

@@ -83,8 +83,9 @@ class TcpClientThread;
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
 // with their count when they end: the link's failures when a connection holds, whichever way the
-// session's settings go (the chosen model has named itself and sends again after a keep-alive: a
-// mixer that names its model and then falls silent ends nothing), a mixer of another model when
+// session's settings go (the mixer's opening is over and it still talks, an answer to the keep-alive
+// or any other line: a mixer that names its model and then falls silent ends nothing), a mixer of
+// another model when
 // the chosen model answers, both when another mixer is chosen.
 class MixerConnect : public IMixerLink
 {
