@@ -7,8 +7,10 @@
 // shows what the next opening does at each step.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "LogCapture.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/EchoRule.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterChModel.h"
@@ -21,6 +23,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -382,6 +385,7 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
             }
             fake.send(lines);
         }
+        LogCapture log;
         fake.comeBack();
         ASSERT_TRUE(fake.back());
         ASSERT_TRUE(OmbrelTest::waitFor([&] {
@@ -389,6 +393,21 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         }));
         ASSERT_TRUE(run.handedOverReached(fake));
         save(run);
+        if (how == Back::Restarted) {
+            // The log names the first control that differs, with both values, and no cause.
+            const QStringList said = log.matching(QStringLiteral("The mixer back reports "));
+            ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+            const QRegularExpressionMatch named =
+                QRegularExpression(
+                    QStringLiteral("The mixer back reports (\\S+) as (\\S+), where the session "
+                                   "had (\\S+): it is asked \"Send or Receive\\?\"$"))
+                    .match(said.first());
+            ASSERT_TRUE(named.hasMatch()) << said.first().toStdString();
+            const QByteArray path = named.captured(1).toUtf8();
+            const QByteArray reported = named.captured(2).toUtf8();
+            EXPECT_TRUE(fake.report().contains("SETD^" + path + '^' + reported + '\n')) << path.constData();
+            EXPECT_FALSE(EchoRule::sameValue(reported, named.captured(3).toUtf8()));
+        }
         if (restarted) {
             EXPECT_EQ(asked.count(), 2);
             EXPECT_EQ(state(), State::Asking);

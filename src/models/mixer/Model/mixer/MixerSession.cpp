@@ -444,8 +444,8 @@ void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& val
     }
     const QByteArray had = held != m_had.constEnd() ? *held : *whenGone;
     qCInfo(lcMixer).noquote() << QStringLiteral(
-                                     "The mixer back reports %1 as %2, where the session had %3: it lost the "
-                                     "system, and is asked \"Send or Receive?\"")
+                                     "The mixer back reports %1 as %2, where the session had %3: it is "
+                                     "asked \"Send or Receive?\"")
                                      .arg(QString::fromUtf8(path), QString::fromUtf8(value),
                                           QString::fromUtf8(had));
     enter(State::OpensAsking);
