@@ -1,6 +1,7 @@
 #include "MixerLineFuzzCheck.h"
 
 #include "Locations.h"
+#include "MixerLink/KeepAliveAnswers.h"
 #include "MixerLink/MixerConnect.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MediaPlayer.h"
@@ -88,7 +89,37 @@ std::string MixerLineFuzzer::check(const std::uint8_t* data, std::size_t size)
         QCoreApplication::processEvents();
     }
     const std::string model = checkModel();
-    return model.empty() ? checkFiles() : model;
+    if (!model.empty()) {
+        return model;
+    }
+    const std::string answers = checkAnswers(bytes);
+    return answers.empty() ? checkFiles() : answers;
+}
+
+std::string MixerLineFuzzer::checkAnswers(const QByteArray& bytes)
+{
+    Nestra::KeepAliveAnswers answers;
+    constexpr int Requests = 2;
+    for (int i = 0; i < Requests; ++i) {
+        answers.requestWritten();
+    }
+    int counted = 0;
+    for (const QByteArray& line : bytes.split('\n')) {
+        switch (answers.kindOf(line)) {
+        case Nestra::KeepAliveAnswers::LineKind::Answer:
+            counted += answers.answered().counted ? 1 : 0;
+            break;
+        case Nestra::KeepAliveAnswers::LineKind::OfAnAnswer:
+            if (!Nestra::KeepAliveAnswers::answers(line)) {
+                return "a line of another list was taken for a line of an answer";
+            }
+            break;
+        case Nestra::KeepAliveAnswers::LineKind::Other:
+            answers.heard();
+            break;
+        }
+    }
+    return counted > Requests ? "more answers were counted than requests written" : std::string();
 }
 
 std::string MixerLineFuzzer::checkModel() const

@@ -33,13 +33,16 @@ public:
     //   effects return its effects index and an effect type it knows;
     // - the player is stopped, paused or playing, and its lists hold no reply's header;
     // - an effects return stores equaliser values only for its six bands;
-    // - no file outside the current system and the I/O-device folder is made or removed.
+    // - no file outside the current system and the I/O-device folder is made or removed;
+    // - the lines, read as the link reads them after two keep-alive requests, count no more
+    //   answers than requests written, and no line of an answer counts as one.
     std::string check(const std::uint8_t* data, std::size_t size);
 
 private:
     void reset();
     std::string checkModel() const;
     std::string checkFiles() const;
+    static std::string checkAnswers(const QByteArray& bytes);
 
     QTemporaryDir m_folder;
     QString m_savedDataLocation;

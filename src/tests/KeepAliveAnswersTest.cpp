@@ -174,6 +174,106 @@ TEST(KeepAliveAnswersTest, TheAnswersDeliverWhatTheyMayAndTheWaitsEnd)
     }
 }
 
+// An answer is counted once, however many lines it has, where its lines tell it: a first line
+// with a count has up to that many indexed snapshot lines after it, which answer nothing more. A
+// line of the list that tells nothing of the answer before it (no count pending, no index) is an
+// answer of its own, asked or not, as long as a request is outstanding: so a mark is delivered by
+// the answer to the request written after it, not by the further lines of the one before.
+TEST(KeepAliveAnswersTest, AnAnswerIsCountedOnceWhereItsLinesTellIt)
+{
+    using Kind = KeepAliveAnswers::LineKind;
+    struct Read
+    {
+        const char* line; // null: a request is written
+        Kind kind = Kind::Answer;
+        bool counted = false;
+        std::vector<quint64> delivered = {};
+    };
+    const Read request{nullptr};
+    const struct
+    {
+        const char* what;
+        std::vector<Read> reads;
+    } cases[] = {
+        {"a count and the three snapshots it lists are one answer: the mark waits for the next",
+         {request,
+          {"SNAPSHOTLIST^Default^3", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default^0^Intro", Kind::OfAnAnswer},
+          {"SNAPSHOTLIST^Default^1^Verse", Kind::OfAnAnswer},
+          {"SNAPSHOTLIST^Default^2^Chorus", Kind::OfAnAnswer},
+          {"SNAPSHOTLIST^Default^1", Kind::Answer, true, {1}}}},
+        {"one-line answers, back to back, are one each",
+         {request,
+          {"SNAPSHOTLIST^Default^1", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default^1", Kind::Answer, true, {1}}}},
+        {"a snapshot line beyond the count is an answer of its own",
+         {request,
+          {"SNAPSHOTLIST^Default^1", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default^0^Intro", Kind::OfAnAnswer},
+          {"SNAPSHOTLIST^Default^1^Verse", Kind::Answer, true, {1}}}},
+        {"lines without an index after a count tell nothing: each is an answer",
+         {request,
+          {"SNAPSHOTLIST^Default^2", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default^Intro", Kind::Answer, true, {1}}}},
+        {"a one-line list of names is one answer",
+         {request,
+          {"SNAPSHOTLIST^Default^Verse^Chorus", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default", Kind::Answer, true, {1}}}},
+        {"another list's lines, its count among them, answer nothing and take no line of an answer",
+         {request,
+          {"SNAPSHOTLIST^Bank2^2", Kind::Other},
+          {"SNAPSHOTLIST^Bank2^0^A", Kind::Other},
+          {"SNAPSHOTLIST^Default^0^Intro", Kind::Answer, true},
+          {"SNAPSHOTLIST^Default", Kind::Answer, true, {1}}}},
+        {"a line of the list unasked, with nothing outstanding, answers nothing",
+         {{"SNAPSHOTLIST^Default", Kind::Answer, false},
+          request,
+          {"SNAPSHOTLIST^Default^1", Kind::Answer, true}}},
+        {"a new connection forgets the snapshots an answer had still to list",
+         {request,
+          {"SNAPSHOTLIST^Default^2", Kind::Answer, true},
+          {"reconnect"},
+          request,
+          {"SNAPSHOTLIST^Default^0^Intro", Kind::Answer, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeepAliveAnswers answers;
+        // The mark passes after the first request: the second one's answer delivers it.
+        bool marked = false;
+        int n = 0;
+        for (const Read& read : c.reads) {
+            SCOPED_TRACE(testing::Message() << "step " << ++n);
+            if (!read.line) {
+                answers.requestWritten();
+                if (!marked) {
+                    marked = true;
+                    answers.awaitDelivery(1, 1);
+                    EXPECT_EQ(int(answers.deliveryPassed(1, 1)), int(KeepAliveAnswers::Passed::Awaited));
+                    answers.requestWritten();
+                }
+                continue;
+            }
+            if (std::string(read.line) == "reconnect") {
+                answers.reset();
+                marked = true;
+                continue;
+            }
+            const Kind kind = answers.kindOf(read.line);
+            EXPECT_EQ(int(kind), int(read.kind)) << read.line;
+            std::vector<quint64> delivered;
+            bool counted = false;
+            if (kind == Kind::Answer) {
+                const KeepAliveAnswers::Answer got = answers.answered();
+                counted = got.counted;
+                delivered.assign(got.delivered.begin(), got.delivered.end());
+            }
+            EXPECT_EQ(counted, read.counted) << read.line;
+            EXPECT_EQ(delivered, read.delivered) << read.line;
+        }
+    }
+}
+
 // However many lines are written, the link's own requests keep their spacing from the request
 // written before: a request due waits for it.
 TEST(KeepAliveAnswersTest, ARequestDueWaitsForItsSpacing)

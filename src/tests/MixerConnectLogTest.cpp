@@ -212,11 +212,11 @@ TEST(MixerLinkLogTest, ADayOfAFailingMixerTakesAFewDozenLogLines)
     }
 }
 
-// A run of the link's failures ends with the connection that holds (the mixer back answers its
-// keep-alives), whichever way the session's settings then go: back in time with the system to be
-// sent to it (its question open, or Send answered while it was away), back in time with its
-// settings taken, or back after the offline time. The end is one line, with the failures up to the
-// return, and a quit soon after says nothing still went on.
+// A run of the link's failures ends with the connection that holds (the mixer back's opening is
+// over and it talks on, answering its keep-alives or not), whichever way the session's settings
+// then go: back in time with the system to be sent to it (its question open, or Send answered while
+// it was away), back in time with its settings taken, or back after the offline time. The end is
+// one line, with the failures up to the return, and a quit soon after says nothing still went on.
 TEST(MixerLinkLogTest, TheLinksFailuresEndWithTheConnectionThatHolds)
 {
     const struct
@@ -224,16 +224,21 @@ TEST(MixerLinkLogTest, TheLinksFailuresEndWithTheConnectionThatHolds)
         const char* name;
         bool systemToSend;
         bool late;
+        bool answers; // the keep-alive; else the mixer says an "RTA^" line every 20 ms
     } cases[] = {
-        {"back in time, the system to be sent", true, false},
-        {"back in time, its settings taken", false, false},
-        {"back after the offline time", false, true},
+        {"back in time, the system to be sent", true, false, true},
+        {"back in time, its settings taken", false, false, true},
+        {"back after the offline time", false, true, true},
+        {"back in time, answering no keep-alive", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer fake;
         ASSERT_TRUE(fake.listening());
-        fake.answerKeepAlive = true;
+        fake.answerKeepAlive = c.answers;
+        if (!c.answers) {
+            fake.talkEvery(20, "RTA^AAAAAAAA");
+        }
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
         TestLogClock clock;
         MixerLinkTimings timings = fastTimings();

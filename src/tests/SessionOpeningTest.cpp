@@ -8,8 +8,10 @@
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
 #include "FakeMixerThread.h"
+#include "LogCapture.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/EchoRule.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterChModel.h"
@@ -22,11 +24,13 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 using namespace Nestra;
 using Action = LobbySystemListModel::SyncAction;
@@ -108,6 +112,29 @@ protected:
             levels.append(line.mid(int(qstrlen("SETD^i.0.mix^"))));
         }
         return levels;
+    }
+
+    // The systems made anew in a data folder of the case's own, and the desk answering the
+    // keep-alive, quiet, at its own level again, whatever a case before sent it.
+    void freshSystemsAndAnsweringDesk()
+    {
+        folder.reset();
+        folder = std::make_unique<PrivateDataFolder>();
+        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+        fake.answerKeepAlive = true;
+        fake.talkEvery(0, {});
+        fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
+    }
+    // Quick link timings whose waits for the mixer's answers run by clockMs, the test's.
+    static MixerLinkTimings clockedTimings(const std::atomic<qint64>& clockMs)
+    {
+        MixerLinkTimings timings = SavedSystemsRun::timings(50);
+        timings.keepAliveMs = 100;
+        timings.requestSpacingMs = 0;
+        timings.linkClock = [&clockMs] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockMs.load()));
+        };
+        return timings;
     }
 
     // A value the system file holds for the aux and master settings.
@@ -407,6 +434,7 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
                                                                : QByteArray("1");
         ASSERT_TRUE(OmbrelTest::waitFor(
             [&] { return desk.held("i.0.mix") == desksLevel && desk.held("i.3.mute") == desksMute; }));
+        LogCapture log;
         desk.comeBack();
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return desk.back(); }));
         ASSERT_TRUE(OmbrelTest::waitFor([&] {
@@ -414,6 +442,21 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         }));
         ASSERT_TRUE(run.handedOverReached(desk));
         save(run);
+        if (!c.late && (c.back == Back::Restarted || c.back == Back::AsItWas)) {
+            // The log names the first control that differs, with both values, and no cause.
+            const QStringList said = log.matching(QStringLiteral("The mixer back reports "));
+            ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+            const QRegularExpressionMatch named =
+                QRegularExpression(
+                    QStringLiteral("The mixer back reports (\\S+) as (\\S+), where the session "
+                                   "had (\\S+): it is asked \"Send or Receive\\?\"$"))
+                    .match(said.first());
+            ASSERT_TRUE(named.hasMatch()) << said.first().toStdString();
+            const QByteArray path = named.captured(1).toUtf8();
+            const QByteArray reported = named.captured(2).toUtf8();
+            EXPECT_TRUE(desk.report().contains("SETD^" + path + '^' + reported + '\n')) << path.constData();
+            EXPECT_FALSE(EchoRule::sameValue(reported, named.captured(3).toUtf8()));
+        }
         // Until the answer (and without a question) the screens hold the system with the user's moves,
         // and nothing reaches the desk.
         EXPECT_EQ(shownLevel(run), UsersLevel);
@@ -508,20 +551,9 @@ TEST_F(SessionOpeningTest, TheMixersReadingIsToldOnlyByItsAnswersAndTheirWaitEnd
                                             << (act == Act::Send   ? "Send"
                                                 : act == Act::Load ? "Load"
                                                                    : "fader"));
-            folder.reset();
-            folder = std::make_unique<PrivateDataFolder>();
-            ASSERT_NO_FATAL_FAILURE(makeTheSystems());
-            fake.answerKeepAlive = true;
-            fake.talkEvery(0, {});
-            // The desk holds its own level again, whatever a case before sent it.
-            fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
+            ASSERT_NO_FATAL_FAILURE(freshSystemsAndAnsweringDesk());
             std::atomic<qint64> clockMs{0};
-            MixerLinkTimings timings = SavedSystemsRun::timings(50);
-            timings.keepAliveMs = 100;
-            timings.requestSpacingMs = 0;
-            timings.linkClock = [&clockMs] {
-                return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockMs.load()));
-            };
+            const MixerLinkTimings timings = clockedTimings(clockMs);
             const int before = fake.connectionCount();
             SavedSystemsRun run(folder->path(), timings);
             run.mixer.setSendDrainMs(200);
@@ -630,4 +662,171 @@ TEST_F(SessionOpeningTest, TheMixersReadingIsToldOnlyByItsAnswersAndTheirWaitEnd
         }
     }
     fake.talkEvery(0, {});
+}
+
+namespace {
+
+// How the link comes to give up waiting for the mixer's answers, and how they come back.
+enum class Wait
+{
+    // A mixer that reads slowly: it has not read the Send when the bound passes, while it talks;
+    // a report it made before it read the Send arrives then. It reads on, and answers.
+    SlowReader,
+    // A mixer that reads on but answers nothing (it sends another list's lines); its network goes
+    // silent meanwhile, and CH1's mute the user presses then is lost on the way; back, it answers
+    // again. Then the desk unmutes CH1 right after it ran the user's next mute.
+    AnswersResume,
+};
+
+} // namespace
+
+// A wait on the mixer's answers that is given up, and the answers when they come back, each end
+// with the mixer asked for all its values (INIT) behind everything it was sent: what it reports
+// then settles what the screen's models and the files hold, so they end where the mixer is,
+// whatever it reported, or lost, while its reading was not known. The link's clock is the test's.
+TEST_F(SessionOpeningTest, AGivenUpWaitAndTheAnswersBackEndWithTheMixerReadAgain)
+{
+    for (const Wait how : {Wait::SlowReader, Wait::AnswersResume}) {
+        const bool slow = how == Wait::SlowReader;
+        SCOPED_TRACE(slow ? "a slow reader past the bound" : "answers resuming after a silence");
+        ASSERT_NO_FATAL_FAILURE(freshSystemsAndAnsweringDesk());
+        std::atomic<qint64> clockMs{0};
+        const MixerLinkTimings timings = clockedTimings(clockMs);
+        const int connection = fake.connectionCount() + 1;
+        SavedSystemsRun run(folder->path(), timings);
+        run.mixer.setSendDrainMs(200);
+        MixerConnect& link = *run.mixer.mixerConnect();
+        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+        QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+        QSignalSpy echoed(&link, &MixerConnect::echoesMarked);
+        QSignalSpy playLists(&link, &MixerConnect::UpdatePlayList);
+        const auto state = [&] { return run.mixer.session().state(); };
+        const auto initsAsked = [&] {
+            int count = 0;
+            for (const QList<QVariant>& each : run.commands) {
+                count += each.at(0).toByteArray() == "INIT" ? 1 : 0;
+            }
+            return count;
+        };
+        const auto initsRead = [&] { return int(fake.commands(connection).count("INIT")); };
+        const auto mute = [&] { return run.mixer.getChModel(0)->mute(); };
+        const auto storedMute = [&] {
+            return QJsonDocument::fromJson(OmbrelTest::readFile(folderOf(Band) + QStringLiteral("/ch0")))
+                .object()
+                .value(QStringLiteral("mute"))
+                .toBool();
+        };
+        // Everything handed to the link so far is written.
+        const auto written = [&] {
+            static quint64 mark = quint64(1) << 50;
+            link.markEchoes(++mark);
+            return OmbrelTest::waitFor([&] {
+                for (const QList<QVariant>& each : echoed) {
+                    if (each.at(0).toULongLong() == mark) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+        };
+        // What the mixer's silent network lost, on the fake's thread (this one).
+        QByteArray lost;
+        std::mutex lostMutex;
+        const std::unique_ptr<FakeMixer, void (*)(FakeMixer*)> forgetLost(
+            &fake, [](FakeMixer* mixer) { mixer->lostWhileSilent = nullptr; });
+        // The bound passes while the mixer talks (a request it leaves unanswered outstanding).
+        const auto pastTheBound = [&] {
+            const int talked = fake.talked();
+            if (!OmbrelTest::waitFor([&] { return fake.talked() >= talked + 5; })) {
+                return false;
+            }
+            clockMs += MixerLinkTimings().answerWaitMs;
+            return true;
+        };
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return fake.connectionCount() == connection && windows.count() == 1 && asked.count() == 1;
+        }));
+        ASSERT_TRUE(run.handedOverReached(fake));
+        const int before = initsRead();
+
+        if (slow) {
+            // Send, to a mixer that reads none of it for now and talks.
+            fake.holdReading();
+            fake.talkEvery(20, "RTA^AAAAAAAA");
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1; }));
+            ASSERT_TRUE(written());
+            ASSERT_EQ(state(), State::Sending);
+            ASSERT_TRUE(pastTheBound());
+            // Given up: the Send counts as read, and the mixer is asked for its values behind it.
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent && initsAsked() == 1; }));
+            // The desk's report made before it read the Send comes now, and is taken for now.
+            fake.send("SETD^i.0.mix^" + MixersLevel + "\nUPDATE_PLAYLIST\n");
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !playLists.isEmpty(); }));
+            // It reads on: it runs the Send, answers every request and reports what it holds.
+            fake.readOn();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.held("i.0.mix") == BandLevel; }));
+        } else {
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent; }));
+            ASSERT_EQ(fake.held("i.0.mute"), QByteArray("0"));
+            // It answers nothing from now on, and talks; once it has read requests it leaves
+            // unanswered, the bound passes: it is read again.
+            fake.answerKeepAlive = false;
+            const auto requestsRead = [&] { return fake.texts(connection).count("SNAPSHOTLIST^Default"); };
+            const int answered = requestsRead();
+            fake.talkEvery(20, "SNAPSHOTLIST^Bank2^4");
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return requestsRead() >= answered + 2; }));
+            ASSERT_TRUE(pastTheBound());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return initsRead() == before + 1; }));
+            // What it reported in answer has reached the models: a line it says after it is heard.
+            const int heard = playLists.count();
+            fake.send("UPDATE_PLAYLIST\n");
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return playLists.count() > heard; }));
+            // Its network goes silent: the user's mute of CH1 is lost on the way.
+            fake.lostWhileSilent = [&](const QByteArray& bytes) {
+                std::lock_guard<std::mutex> lock(lostMutex);
+                lost += bytes;
+            };
+            fake.goSilent();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !fake.back(); }));
+            run.mixer.getChModel(0)->setMute(true);
+            ASSERT_TRUE(written());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                std::lock_guard<std::mutex> lock(lostMutex);
+                return lost.contains("SETD^i.0.mute^1\n");
+            }));
+            EXPECT_EQ(initsAsked(), 1) << "asked for the values again before the answers came back";
+            // Back, it answers again.
+            fake.answerKeepAlive = true;
+            fake.comeBack();
+            ASSERT_TRUE(fake.back());
+        }
+        // Once its answers are back it is asked once more, and what it reports then is taken.
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return initsRead() == before + 2; }));
+        ASSERT_TRUE(readByTheMixer(run.mixer));
+        EXPECT_EQ(initsAsked(), 2);
+        EXPECT_EQ(shownLevel(run), fake.held("i.0.mix"));
+        EXPECT_EQ(QByteArray(mute() ? "1" : "0"), fake.held("i.0.mute"));
+        save(run);
+        EXPECT_EQ(storedLevel(Band), fake.held("i.0.mix"));
+        EXPECT_EQ(QByteArray(storedMute() ? "1" : "0"), fake.held("i.0.mute"));
+        EXPECT_EQ(fake.held("i.0.mix"), BandLevel) << "the mixer ran the Send";
+
+        if (!slow) {
+            // With its answers kept again, the desk unmutes CH1 right after it ran the user's mute:
+            // the report is held, and weighed once the mixer has shown it read ours.
+            fake.changeRightAfter("i.0.mute", "SETD^i.0.mute^0");
+            run.mixer.getChModel(0)->setMute(true);
+            ASSERT_TRUE(readByTheMixer(run.mixer));
+            ASSERT_TRUE(readByTheMixer(run.mixer));
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return !mute(); }));
+            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("0"));
+            save(run);
+            EXPECT_FALSE(storedMute());
+        }
+        fake.talkEvery(0, {});
+    }
 }

@@ -260,6 +260,27 @@ void MixerRig::mixerSays(const QString& line)
     }
 }
 
+bool MixerRig::readAgain()
+{
+    if (!m_fake) {
+        return false;
+    }
+    const auto asked = [this] { return m_fake->commands().count("INIT"); };
+    const int before = asked();
+    // As the link announces it, on this thread.
+    emit m_model->mixerConnect()->readAgainDue();
+    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
+    while (asked() == before) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    // The mixer's report in answer comes before its answer to a request written behind the ask.
+    return waitUntilRead();
+}
+
 void MixerRig::echo(const QString& line)
 {
     if (m_fake) {

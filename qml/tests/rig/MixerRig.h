@@ -119,6 +119,10 @@ public:
     // A line from the mixer, applied as the link applies it; linked, sent once the mixer has
     // answered a keep-alive request written behind the lines handed to the link so far.
     Q_INVOKABLE void mixerSays(const QString& line);
+    // Linked: the mixer is read again, as the session has it read when the link gave up waiting
+    // for its answers or they came back (the link's readAgainDue: "INIT"); true once the mixer has read the
+    // ask and what it reported in answer has been taken. False offline.
+    Q_INVOKABLE bool readAgain();
     // Offline only: the line through the link's parser now, posted calls delivered.
     Q_INVOKABLE void echo(const QString& line);
     // Offline only: echo() for the lines in sentLines() that the link feeds back while

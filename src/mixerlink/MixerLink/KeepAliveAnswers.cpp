@@ -29,6 +29,44 @@ bool KeepAliveAnswers::answers(const QByteArray& line)
     return line.startsWith(list) && (line.size() == list.size() || line.at(list.size()) == '^');
 }
 
+namespace {
+
+// A field that is a count or an index: digits only, within what a count of snapshots may be.
+bool wholeNumber(const QByteArray& field, qint64* value)
+{
+    if (field.isEmpty() || field.size() > 9) {
+        return false;
+    }
+    for (const char c : field) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    *value = field.toLongLong();
+    return true;
+}
+
+} // namespace
+
+KeepAliveAnswers::LineKind KeepAliveAnswers::kindOf(const QByteArray& line)
+{
+    if (!answers(line)) {
+        return LineKind::Other;
+    }
+    // The fields after the list's name.
+    const QList<QByteArray> fields = line.split('^').mid(2);
+    qint64 number = 0;
+    const bool counted = !fields.isEmpty() && wholeNumber(fields.first(), &number);
+    Connection& c = m_connection;
+    if (c.answersLines > 0 && counted && fields.size() >= 2) {
+        // A snapshot the answer before listed, by its index.
+        --c.answersLines;
+        return LineKind::OfAnAnswer;
+    }
+    c.answersLines = counted && fields.size() == 1 ? number : 0;
+    return LineKind::Answer;
+}
+
 bool KeepAliveAnswers::awaitReading()
 {
     m_connection.writtenSince = true;
@@ -70,6 +108,7 @@ KeepAliveAnswers::Answer KeepAliveAnswers::answered()
         // It answers again: its lines wait for its answers from now on, and the requests still
         // outstanding from now on the bound.
         c.givenUp = false;
+        answer.answersAgain = true;
         if (c.answered < c.written) {
             c.outstanding.append({c.written, now()});
         }

@@ -14,17 +14,29 @@ namespace Nestra {
 //
 // What is assumed of a mixer's answers to these requests is said here (a preset read's answer is
 // another matter: MixerConnect takes any "READPRESET^" line for it, and waits presetReadTimeoutMs
-// at most). A mixer answers each request ("SNAPSHOTLIST^Default") with one line of that list
-// ("SNAPSHOTLIST^Default", alone or with fields after it: answers()), in the order asked, on the
-// connection it was asked on, once it has read what was written before the request. So a line of
-// another snapshot list ("SNAPSHOTLIST^Bank2^4", which a mixer may send unasked when its snapshots
-// change) answers nothing, an answer beyond the requests written answers nothing, and nothing read
-// on a connection before (reset) answers a request of this one. That a mixer answers at all is not
-// assumed: when a request has gone unanswered for the timings' answerWaitMs and the mixer talks,
-// every wait for its reading is given up (heard()): what it was sent until then counts as read,
-// and what it is sent from then on as read once written, until it answers a request written
-// after that (answers to the earlier ones, coming late, are counted in their order but end
-// nothing). A mixer that says nothing at all is no concern of this: the link's watchdog drops it.
+// at most). A mixer answers each request ("SNAPSHOTLIST^Default") with the list it names, in the
+// order asked, on the connection it was asked on, once it has read what was written before the
+// request. The answer is counted, not its lines (kindOf()):
+// - its first line, a line of that list ("SNAPSHOTLIST^Default", alone or with fields after it:
+//   answers()), is the answer;
+// - a first line whose one field is a count ("SNAPSHOTLIST^Default^3") tells how many snapshots
+//   the answer lists: up to that many lines of the list that follow it with an index and more
+//   ("SNAPSHOTLIST^Default^0^Intro") are that answer's, and answer nothing more;
+// - any other line of the list is an answer of its own, so an answer whose further lines tell
+//   nothing of it (no count before them, or lines without an index) is counted once per line: the
+//   link then takes the mixer to have read more than it has. Nothing tells such an answer apart,
+//   nor a line of that list the mixer sends unasked: each is taken for the answer to the oldest
+//   request outstanding (none outstanding: nothing).
+// So a line of another snapshot list ("SNAPSHOTLIST^Bank2^4", which a mixer may send unasked when
+// its snapshots change) answers nothing, an answer beyond the requests written answers nothing,
+// and nothing read on a connection before (reset) answers a request of this one. That a mixer
+// answers at all is not assumed: when a request has gone unanswered for the timings' answerWaitMs
+// and the mixer talks, every wait for its reading is given up (heard()): what it was sent until
+// then counts as read, and what it is sent from then on as read once written, until it answers a
+// request written after that (answers to the earlier ones, coming late, are counted in their order
+// but end nothing; the answer that ends the giving up says so: Answer::answersAgain). Either way
+// the link cannot know what the mixer runs: its caller has it read again. A mixer that says
+// nothing at all is no concern of this: the link's watchdog drops it.
 //
 // Besides the requests the link writes at every keep-alive interval, one more is due as soon as
 // lines whose reading is awaited have been written and no request is outstanding (written, or
@@ -50,6 +62,8 @@ public:
         bool askAgain = false;
         // The mixer has talked without answering for the bound: its waits are given up now.
         bool givenUp = false;
+        // It answers a request written since its waits were given up: they are kept again.
+        bool answersAgain = false;
         // The delivery marks it delivers, in the order awaited.
         QList<quint64> delivered;
     };
@@ -64,8 +78,18 @@ public:
 
     explicit KeepAliveAnswers(const MixerLinkTimings& timings = MixerLinkTimings());
 
-    // Whether a line read from the mixer is an answer to the link's request.
+    // Whether a line read from the mixer is of the list the link's request asks for.
     static bool answers(const QByteArray& line);
+    // What a line read from the mixer is on this connection: an answer to a request (its first
+    // line), a further line of the answer before it (the snapshots its count announced), or any
+    // other line (the mixer talks).
+    enum class LineKind
+    {
+        Answer,
+        OfAnAnswer,
+        Other,
+    };
+    LineKind kindOf(const QByteArray& line);
 
     // A connection begins or ends: nothing is written or answered on it, no mark awaited.
     void reset() { m_connection = Connection(); }
@@ -127,6 +151,8 @@ private:
         // answers a request written after the last one written then (givenUpAt).
         bool givenUp = false;
         quint64 givenUpAt = 0;
+        // The lines still to come of the last answer, as its count announced them.
+        qint64 answersLines = 0;
         // The requests outstanding while the waits are kept, oldest first: those up to the
         // number given were written at the time given (those written while the waits were given
         // up count as written when the mixer answers again). A few: the oldest goes within the

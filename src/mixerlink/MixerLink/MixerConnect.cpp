@@ -605,12 +605,23 @@ void MixerConnect::applySyncSendFilter()
 
 void MixerConnect::readLine(const QByteArray& line)
 {
-    // Only a line of the list the request names answers it (KeepAliveAnswers says what else is
+    // A mixer that talks once its opening is over holds the connection, whether it answers the
+    // keep-alive or not: the link's failures are over. One that names its model and falls silent
+    // ends nothing.
+    if (m_state.load() == LinkState::Session) {
+        m_linkFailures.ended("connected again");
+    }
+    // Only the first line of an answer to the request counts (KeepAliveAnswers says what else is
     // assumed of the answers); any other line is the mixer talking.
-    if (KeepAliveAnswers::answers(line)) {
+    switch (m_answers.kindOf(line)) {
+    case KeepAliveAnswers::LineKind::Answer:
         onKeepAliveAnswered();
-    } else {
+        break;
+    case KeepAliveAnswers::LineKind::OfAnAnswer:
+        break;
+    case KeepAliveAnswers::LineKind::Other:
         onMixerTalked();
+        break;
     }
     parseCommand(line);
 }
@@ -741,11 +752,6 @@ void MixerConnect::onKeepAliveAnswered()
     if (!answer.counted) {
         return;
     }
-    // The mixer answers over a connection of a session with the chosen model, whichever way its
-    // settings go: the link's failures are over.
-    if (sends(m_state.load())) {
-        m_linkFailures.ended("connected again");
-    }
     // On this connection or the next: a mixer whose waits were given up answers again.
     if (!m_answers.givenUp()) {
         m_unanswered.ended("it answers again");
@@ -753,6 +759,10 @@ void MixerConnect::onKeepAliveAnswered()
     // In order with the reports read before and after it.
     toModels([this, session = m_session.load()] { m_onTheirWay.answered(session); });
     announceDelivered(answer.delivered);
+    // What it reported while its answers were given up may be what it made before it read ours.
+    if (answer.answersAgain) {
+        announce(&MixerConnect::readAgainDue);
+    }
     if (answer.askAgain) {
         askWhatWasRead();
     }
@@ -772,6 +782,8 @@ void MixerConnect::onMixerTalked()
     // Ahead of the line that showed it: what the mixer reports from now on is taken.
     toModels([this, session = m_session.load()] { m_onTheirWay.unanswered(session); });
     announceDelivered(answer.delivered);
+    // Whatever it reports from now on is taken, though it may have made it before it read ours.
+    announce(&MixerConnect::readAgainDue);
 }
 
 void MixerConnect::announceDelivered(const QList<quint64>& marks)

@@ -77,13 +77,15 @@ class TcpClientThread;
 // each request written and each answer read in order with the echoes and the reports
 // (LinesOnTheirWay); the simulation runs each line as it is written. A mixer that talks and does
 // not answer for the timings' answerWaitMs has those waits given up, and the log says so once,
-// and once more when it answers again.
+// and once more when it answers again; both times the models hear that it is to be read again
+// (readAgainDue).
 //
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
 // with their count when they end: the link's failures when a connection holds, whichever way the
-// session's settings go (the chosen model has named itself and sends again after a keep-alive: a
-// mixer that names its model and then falls silent ends nothing), a mixer of another model when
+// session's settings go (the mixer's opening is over and it still talks, an answer to the keep-alive
+// or any other line: a mixer that names its model and then falls silent ends nothing), a mixer of
+// another model when
 // the chosen model answers, both when another mixer is chosen.
 class MixerConnect : public IMixerLink
 {
@@ -291,6 +293,11 @@ signals:
     void echoesMarked(quint64 mark);
     // The mixer has read the commands queued before awaitDelivery(mark, ...).
     void delivered(quint64 mark);
+    // The waits for the mixer's reading were given up (it talks and does not answer), or it
+    // answers again after that: what the models took meanwhile may not be what it runs, so it is
+    // to be read again. Raised on the models' thread, after what the link counts as read then and
+    // the marks delivered.
+    void readAgainDue();
     // markEchoes and awaitDelivery, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
     void requestDeliveryMark(quint64 mark, quint64 session);
@@ -368,7 +375,7 @@ private:
     // The link's thread has passed a delivery mark: the keep-alive request written next is the
     // first whose answer tells that the mixer read what went before it.
     void onDeliveryMarkPassed(quint64 mark);
-    // The mixer answered a keep-alive request (one line for each, in the order asked).
+    // The mixer answered a keep-alive request (the first line of its answer, in the order asked).
     void onKeepAliveAnswered();
     // The mixer said a line that answers no request: it talks.
     void onMixerTalked();

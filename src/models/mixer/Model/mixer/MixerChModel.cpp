@@ -693,7 +693,11 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
             appendCommand(command);
         }
     }
-    setChannelView(ChannelInfo::NormalView);
+    // The user's choice folds the strip back to its normal view; the mixer's report (a re-read of
+    // its values among them) shows an empty strip and leaves whatever the user has open.
+    if (!fromDevice || isEmpty()) {
+        setChannelView(ChannelInfo::NormalView);
+    }
     emit instrumentChanged();
 }
 

@@ -97,6 +97,7 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
         }
     });
     connect(&link, &MixerConnect::delivered, this, &MixerSession::onDelivered);
+    connect(&link, &MixerConnect::readAgainDue, this, &MixerSession::readAgain);
     connect(&link, &MixerConnect::mixerBack, this, [this](qint64 absentMs) { m_absentMs = absentMs; });
 }
 
@@ -209,6 +210,7 @@ void MixerSession::enter(State next)
     if (this->opening() != opening) {
         emit openingChanged(this->opening());
     }
+    askDueRead();
 }
 
 Kind MixerSession::answeredKind() const
@@ -241,6 +243,7 @@ void MixerSession::handedOver()
     if (m_state == State::Sending && m_awaitedDelivery == 0 && m_link) {
         m_awaitedDelivery = ++m_deliveryMark;
         m_link->awaitDelivery(m_awaitedDelivery, number());
+        askDueRead();
     }
 }
 
@@ -307,8 +310,9 @@ void MixerSession::leave()
 void MixerSession::begin(bool simulated)
 {
     setLinkSide(simulated, !simulated);
-    // What was asked of a session before is read by no one now.
+    // What was asked of a session before is read by no one now; its opening reads the mixer.
     m_valuesAsked = 0;
+    m_readAgainDue = false;
     if (simulated) {
         standIn();
     }
@@ -451,16 +455,21 @@ void MixerSession::reportedUntaken(const QByteArray& path, const QByteArray& val
     }
     const QByteArray& had = *latest;
     qCInfo(lcMixer).noquote() << QStringLiteral(
-                                     "The mixer back reports %1 as %2, where the session had %3: it lost the "
-                                     "system, and is asked \"Send or Receive?\"")
+                                     "The mixer back reports %1 as %2, where the session had %3: it is "
+                                     "asked \"Send or Receive?\"")
                                      .arg(QString::fromUtf8(path), QString::fromUtf8(value),
                                           QString::fromUtf8(had));
     enter(State::OpensAsking);
 }
 
+bool MixerSession::asksValues() const
+{
+    return m_link && runs() && m_linked && !m_simulating && takesReports();
+}
+
 bool MixerSession::askValuesAgain()
 {
-    if (!m_link || !runs() || !m_linked || m_simulating || !takesReports()) {
+    if (!asksValues()) {
         return true;
     }
     if (m_valuesAsked != 0) {
@@ -473,9 +482,27 @@ bool MixerSession::askValuesAgain()
 
 void MixerSession::valuesAsked()
 {
+    // An ask behind everything handed so far reads what a read again was due for.
+    m_readAgainDue = false;
     if (m_link && m_linked && !m_simulating) {
         m_valuesAsked = ++m_deliveryMark;
         m_link->awaitDelivery(m_valuesAsked, number());
+    }
+}
+
+void MixerSession::readAgain()
+{
+    m_readAgainDue = true;
+    askDueRead();
+}
+
+void MixerSession::askDueRead()
+{
+    // Behind every line of a Send once it is all handed over, and behind what an ask under way
+    // does not cover once it is read.
+    const bool sendUnhanded = m_state == State::Sending && m_awaitedDelivery == 0;
+    if (m_readAgainDue && asksValues() && m_valuesAsked == 0 && !sendUnhanded) {
+        askValuesAgain();
     }
 }
 
@@ -487,6 +514,7 @@ void MixerSession::onDelivered(quint64 mark)
     if (m_state == State::Sending && mark == m_awaitedDelivery) {
         enter(State::Sent);
     }
+    askDueRead();
 }
 
 void MixerSession::offlineTimeOver()

@@ -125,6 +125,13 @@ public:
     // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
     // made until it has shown it read it.
     void valuesAsked();
+    // The mixer is read again ("INIT") behind everything handed to it so far, as the link asks
+    // when it gave up waiting for the mixer's answers and when they come back: what it reports
+    // then settles what it holds. While the session does not take its reports (an opening, the
+    // question open, the simulation) the read waits for it to; behind a Send still being handed
+    // over, for its last line; behind an ask under way, for its reading. A new session's opening
+    // reads the mixer itself.
+    void readAgain();
     void tookValue(const QByteArray& path, const QByteArray& value, MixerLineOrigin origin) override;
     void reportedUntaken(const QByteArray& path, const QByteArray& value,
                          const std::function<void()>& take) override;
@@ -175,6 +182,10 @@ private:
     void mixerConfirmed();
     void openingOver();
     void onDelivered(quint64 mark);
+    // Whether the mixer may be asked for its values now: its session runs and takes its reports.
+    bool asksValues() const;
+    // A read again due is asked once it may be.
+    void askDueRead();
     void offlineTimeOver();
     // What values has for the control at path from now on (within KeptPaths controls).
     static void keep(QHash<QByteArray, QByteArray>& values, const QByteArray& path, const QByteArray& value);
@@ -204,6 +215,8 @@ private:
     // The delivery mark behind the last ask for every value of the mixer's; 0 once it was read,
     // or for none in this session.
     quint64 m_valuesAsked = 0;
+    // The mixer is to be read again once it may be (readAgain).
+    bool m_readAgainDue = false;
     HeldDeviceReports m_heldDevices;
     // What the session had for the mixer, by path, as the lines write it: every value the models
     // took since the opening (an echo of ours, the mixer's report, the simulation's); and, while
