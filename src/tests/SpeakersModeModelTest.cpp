@@ -383,6 +383,23 @@ TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeThe
     EXPECT_FALSE(prompts[1][2].toBool());
     EXPECT_FALSE(prompts[2][2].toBool());
     EXPECT_TRUE(prompts[3][2].toBool());
+
+    // Alone in the system, a loudspeaker put into a pair that keeps nothing is cleared; one put
+    // into a pair that keeps what the loudspeaker that emptied it held takes that.
+    for (GroupModel* group : System().mainGroups()) {
+        for (SpeakerModel* member : group->members()) {
+            group->removeSpeaker(member);
+        }
+    }
+    ASSERT_TRUE(System().subsLeftGroup()->keptSettings().kept());
+    System().mainsLeftGroup()->forgetKeptSettings();
+    SpeakerModel* full = Find("TarnF1");
+    System().dropFoundSpeaker(full, System().mainsLeftGroup(), 0);
+    System().mainsLeftGroup()->removeSpeaker(full);
+    System().dropFoundSpeaker(Find("TarnS1"), System().subsRightGroup(), 0);
+    ASSERT_EQ(prompts.count(), 6);
+    EXPECT_TRUE(prompts[4][2].toBool());
+    EXPECT_FALSE(prompts[5][2].toBool());
 }
 
 TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
