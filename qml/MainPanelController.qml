@@ -500,7 +500,7 @@ Rectangle {
                 speakersModeModel.sendOnRunShow(speaker)
                 mainPanelRoot.sendMarkedSettingsNow()
             } else {
-                speakersModeModel.receiveOnRunShow(speaker)
+                speakersModeModel.keepPlacedSettings(group, speaker)
             }
             group = null
             speaker = null

@@ -11,6 +11,7 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
 
 #include <QSignalSpy>
 
@@ -382,6 +383,23 @@ TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeThe
     EXPECT_FALSE(prompts[1][2].toBool());
     EXPECT_FALSE(prompts[2][2].toBool());
     EXPECT_TRUE(prompts[3][2].toBool());
+
+    // Alone in the system, a loudspeaker put into a pair that keeps nothing is cleared; one put
+    // into a pair that keeps what the loudspeaker that emptied it held takes that.
+    for (GroupModel* group : System().mainGroups()) {
+        for (SpeakerModel* member : group->members()) {
+            group->removeSpeaker(member);
+        }
+    }
+    ASSERT_TRUE(System().subsLeftGroup()->keptSettings().kept());
+    System().mainsLeftGroup()->forgetKeptSettings();
+    SpeakerModel* full = Find("TarnF1");
+    System().dropFoundSpeaker(full, System().mainsLeftGroup(), 0);
+    System().mainsLeftGroup()->removeSpeaker(full);
+    System().dropFoundSpeaker(Find("TarnS1"), System().subsRightGroup(), 0);
+    ASSERT_EQ(prompts.count(), 6);
+    EXPECT_TRUE(prompts[4][2].toBool());
+    EXPECT_FALSE(prompts[5][2].toBool());
 }
 
 TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
@@ -776,6 +794,88 @@ TEST_F(SpeakersModeModelTest, ALoudspeakerPutBackTakesTheLevelEqualiserAndDelayI
         System().setEditSpeakers(true);
         System().removeDeviceFromDropGroups(full->id().toString());
         System().removeDeviceFromDropGroups(sub->id().toString());
+    }
+}
+
+TEST_F(SpeakersModeModelTest, AnEmptiedPairKeepsItsLevelEqualiserAndDelayForTheLoudspeakerPutThere)
+{
+    // The subwoofer pair below the mains, its own delay and, with the mains, the system's
+    // equaliser; then the subwoofer is taken out, the pair left empty, and a loudspeaker is put
+    // there: another subwoofer while the mains stay, the same one after the mains went too, and
+    // another subwoofer once the system was saved and read again with its pair empty.
+    struct Case
+    {
+        const char* name;
+        bool anotherOne;
+        bool systemEmptied;
+        bool savedAndRead;
+    };
+    const Case cases[] = {{"another subwoofer beside the mains", true, false, false},
+                          {"the same subwoofer into an empty system", false, true, false},
+                          {"another subwoofer after the system was saved and read", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeakerModel* full = Place(SpeakerModel::TarnF1, QmlEnums::LeftMain);
+        SpeakerModel* sub = Place(SpeakerModel::Tarn_S1, QmlEnums::LeftSubs);
+        full->setGain(0.7);
+        sub->setGain(0.3);
+        sub->setDelayAmount(0.2);
+        sub->setDelayBypass(false);
+        for (SpeakerModel* speaker : {full, sub}) {
+            speaker->eqModel()->setBypassed(false);
+            speaker->eqModel()->setBandGain(0, 0.9);
+        }
+        const QVariant equaliser = sub->eqModel()->serialize();
+        const double level = sub->gain();
+        const double delay = sub->delayAmount();
+        System().subsLeftGroup()->removeSpeaker(sub);
+        if (c.systemEmptied) {
+            System().mainsLeftGroup()->removeSpeaker(full);
+        }
+        EXPECT_DOUBLE_EQ(System().subsRightGroup()->keptSettings().gain(), level);
+        if (c.savedAndRead) {
+            const QVariant document = System().serialize();
+            const QVariantList places = document.toMap().value(QStringLiteral("EmptyPlaces")).toList();
+            ASSERT_EQ(places.size(), 1);
+            EXPECT_EQ(places.front().toMap().value(QStringLiteral("group")).toInt(), int(QmlEnums::SubsLR));
+            // Entries that are not whole, or name a pair with loudspeakers, are said and passed over.
+            QVariantMap damaged = document.toMap();
+            QVariantMap mains = places.front().toMap();
+            mains.insert(QStringLiteral("group"), int(QmlEnums::MainsLR));
+            QVariantMap loud = places.front().toMap();
+            loud.insert(QStringLiteral("gain"), 1.5);
+            damaged.insert(QStringLiteral("EmptyPlaces"), QVariantList{loud, places.front(), mains, 3});
+            LogCapture log;
+            System().deserialize(damaged);
+            EXPECT_EQ(log.count(QStringLiteral("An entry of \"EmptyPlaces\" is not taken")), 3)
+                << log.matching(QString()).join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("\"gain\" is no number from 0 to 1")));
+            EXPECT_TRUE(log.contains(QStringLiteral("loudspeakers stand there")));
+            EXPECT_TRUE(log.contains(QStringLiteral("it names no pair")));
+            full = System().mainsLeftGroup()->groupDeviceAt(0);
+            ASSERT_NE(full, nullptr);
+            EXPECT_EQ(System().subsLeftGroup()->count(), 0);
+            EXPECT_EQ(System().serialize(), document) << "read back as it was written";
+        }
+
+        SpeakerModel* put = c.anotherOne ? Place(SpeakerModel::Tarn_S1, QmlEnums::RightSubs)
+                                         : System().dropFoundSpeaker(sub, System().subsLeftGroup(), 0);
+        ASSERT_NE(put, nullptr);
+        if (!c.anotherOne) {
+            System().subsLeftGroup()->pushGroupData(put); // the prompt's OK
+        }
+        EXPECT_DOUBLE_EQ(put->gain(), level);
+        EXPECT_DOUBLE_EQ(put->delayAmount(), delay);
+        EXPECT_FALSE(put->delayBypass());
+        EXPECT_EQ(put->eqModel()->serialize(), c.systemEmptied ? equaliser : full->eqModel()->serialize());
+        EXPECT_FALSE(System().subsLeftGroup()->keptSettings().kept())
+            << "a pair with a loudspeaker keeps nothing";
+        for (const QVariant& place :
+             System().serialize().toMap().value(QStringLiteral("EmptyPlaces")).toList()) {
+            EXPECT_NE(place.toMap().value(QStringLiteral("group")).toInt(), int(QmlEnums::SubsLR));
+        }
+        System().clearSpeakers();
+        EXPECT_FALSE(System().subsLeftGroup()->keptSettings().kept());
     }
 }
 

@@ -20,9 +20,15 @@
 // with its tile's cross, leaving Left Sub empty, drags it back from the found list and answers
 // its prompt OK (with "Don't show this message again" ticked first); then the same for the
 // TarnF1 and Left Main, whose prompt is answered OK again (or, the box ticked, does not come).
-// After each, in Go Live, the loudspeaker put back holds the level, equaliser and delay the
-// screens show for its place, as the other one and as before its removal, through its pipe,
-// its settings file and the application's model.
+// Before the removals the L/R SUBS fader goes further down, so that the subwoofer plays lower
+// than the TarnF1. After each, in Go Live, the loudspeaker put back holds the level, equaliser
+// and delay the screens show for its place, as before its removal (its pair's level, which its
+// pair kept while it stood empty), with the other one's equaliser, through its pipe, its
+// settings file and the application's model.
+// With --put-back-leave the run takes the TarnS1 out after the SYSTEM fader, changes its level,
+// band 1 and delay through its pipe, drags it back and answers LEAVE CURRENT SETTINGS: it keeps
+// its own, the TarnF1 takes its band 1 (the system's equaliser), and the screens show what both
+// run (speaker-put-back-leave-*.png).
 // Pictures speaker-selection-*.png (speaker-put-back-*.png, speaker-put-back-ticked-*.png) go
 // into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
@@ -36,6 +42,8 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/EqParams.h"
 #include "Model/parameters/SVLookup.h"
 #include "QmlEnums.h"
 #include "TestEnvironment.h"
@@ -73,7 +81,8 @@ enum class Mode
 {
     Selection,
     PutBack,
-    PutBackTicked
+    PutBackTicked,
+    PutBackLeave
 };
 
 // Each mode's loudspeakers on addresses of their own.
@@ -89,6 +98,7 @@ const ModeAddresses Modes[] = {
     {Mode::Selection, "", "speaker-selection", "127.0.30.220", "127.0.30.221"},
     {Mode::PutBack, "--put-back", "speaker-put-back", "127.0.30.222", "127.0.30.223"},
     {Mode::PutBackTicked, "--put-back-ticked", "speaker-put-back-ticked", "127.0.30.224", "127.0.30.225"},
+    {Mode::PutBackLeave, "--put-back-leave", "speaker-put-back-leave", "127.0.30.226", "127.0.30.227"},
 };
 const char* const NowhereAddress = "127.0.30.229";
 
@@ -96,9 +106,15 @@ const char* const NowhereAddress = "127.0.30.229";
 // and band 1) and its pair's delay, as the test loudspeaker names them.
 const char* const PlaceSettings[] = {"Node/Output Gain/Channel_1_Gain", "Node/Peq/Bypass",
                                      "Node/Peq/B_1_Gain", "Node/Delay/Amount", "Node/Delay/Bypass"};
-// Of those, the ones the whole system shares.
-const char* const SystemSettings[] = {"Node/Output Gain/Channel_1_Gain", "Node/Peq/Bypass",
-                                      "Node/Peq/B_1_Gain"};
+// Of those, the ones the whole system shares: its equaliser.
+const char* const SystemSettings[] = {"Node/Peq/Bypass", "Node/Peq/B_1_Gain"};
+const char* const Level = "Node/Output Gain/Channel_1_Gain";
+
+bool isSystemSetting(const char* path)
+{
+    return std::any_of(std::begin(SystemSettings), std::end(SystemSettings),
+                       [path](const char* s) { return std::strcmp(s, path) == 0; });
+}
 // The row of the loudspeakers alone on the lobby's selector of primary components.
 constexpr int SpeakersOnlyRow = 0;
 
@@ -426,46 +442,72 @@ private:
     {
         clickTheSystemFrame();
         check(selectedGroupType() == QmlEnums::SystemGroup, "a click on the frame selects Full System");
-        QQuickItem* fader = child(item("speakerMasterStrip"), "fader");
-        QQuickItem* handle = fader ? fader->property("handle").value<QQuickItem*>() : nullptr;
-        check(handle != nullptr, "the SYSTEM fader has a handle");
-        if (!handle) {
-            return;
-        }
-        const QPointF from = centreOf(handle);
-        const QPointF to = from + QPointF(0, fader->height() * 0.4);
-        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
-        for (int step = 1; step <= 20; ++step) {
-            QTest::mouseMove(m_window, (from + (to - from) * step / 20).toPoint(), 15);
-        }
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+        dragTheFader(0.4);
         const auto lowered = [this] {
-            const double full = numberOf(m_full.valueAt(QLatin1String(SystemSettings[0])));
-            return full < -10 && full == numberOf(m_sub.valueAt(QLatin1String(SystemSettings[0])));
+            const double full = numberOf(m_full.valueAt(QLatin1String(Level)));
+            return full < -10 && full == numberOf(m_sub.valueAt(QLatin1String(Level)));
         };
         waitFor(lowered);
         check(lowered(), "the SYSTEM fader takes both loudspeakers down together");
         m_systemGain = m_speakers->systemGroup()->gain();
         qInfo("%s: the SYSTEM fader at %.3f, the loudspeakers at %s", m_run, m_systemGain,
-              qPrintable(m_full.valueAt(QLatin1String(SystemSettings[0]))));
+              qPrintable(m_full.valueAt(QLatin1String(Level))));
+    }
+
+    // A group's fader dragged down by the given share of its height from where it stands.
+    void dragTheFader(double share)
+    {
+        QQuickItem* fader = child(item("speakerMasterStrip"), "fader");
+        QQuickItem* handle = fader ? fader->property("handle").value<QQuickItem*>() : nullptr;
+        check(handle != nullptr, "the fader has a handle");
+        if (!handle) {
+            return;
+        }
+        const QPointF from = centreOf(handle);
+        const QPointF to = from + QPointF(0, fader->height() * share);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(m_window, (from + (to - from) * step / 20).toPoint(), 15);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    }
+
+    // The L/R SUBS fader dragged further down: the subwoofer plays lower than the TarnF1.
+    void lowerTheSubsFader()
+    {
+        clickBesideTheTile(m_sub.group);
+        check(selectedGroupType() == QmlEnums::SubsLR, "a click beside the TarnS1 selects L/R SUBS");
+        dragTheFader(0.3);
+        const auto lowered = [this] {
+            return numberOf(m_sub.valueAt(QLatin1String(Level))) <
+                   numberOf(m_full.valueAt(QLatin1String(Level))) - 10;
+        };
+        waitFor(lowered);
+        check(lowered(), "the L/R SUBS fader takes the subwoofer down alone");
+        qInfo("%s: the L/R SUBS fader at %.3f, the TarnS1 at %s, the TarnF1 at %s", m_run,
+              m_speakers->subsLeftGroup()->gain(), qPrintable(m_sub.valueAt(QLatin1String(Level))),
+              qPrintable(m_full.valueAt(QLatin1String(Level))));
     }
 
     // Each loudspeaker taken out and put back in turn.
     void putBackEach()
     {
         lowerTheSystemFader();
+        if (m_mode == Mode::PutBackLeave) {
+            shootAs(m_name + QStringLiteral("-lowered"));
+            putBackLeft(m_sub, m_full);
+            return;
+        }
+        lowerTheSubsFader();
         shootAs(m_name + QStringLiteral("-lowered"));
         putBack(m_sub, m_full, true);
         putBack(m_full, m_sub, false);
     }
 
-    // In Setup, the loudspeaker taken out with its tile's cross, leaving its group empty, then
-    // dragged back from the found list; the prompt answered OK, or, the box ticked the first
-    // time, not shown the second. Then in Go Live it holds what it held before, as the other
-    // one holds the system's settings, and the screens show it.
-    void putBack(Placed& put, Placed& other, bool first)
+    // In Setup, the loudspeaker taken out with its tile's cross, leaving its group (and pair)
+    // empty; its group, or null when it could not be taken out.
+    Nestra::GroupModel* takeOut(Placed& put)
     {
-        const QJsonObject before = held(put);
         goLive(false);
         check(select(put), "a click on the picture selects the loudspeaker in Setup");
         QQuickItem* cross = nullptr;
@@ -478,7 +520,7 @@ private:
         }
         check(cross != nullptr, "the selected tile shows its cross");
         if (!cross) {
-            return;
+            return nullptr;
         }
         click(cross);
         Nestra::GroupModel* group =
@@ -486,7 +528,120 @@ private:
         waitFor([group] { return group->count() == 0; });
         check(group->count() == 0, "the cross takes the loudspeaker out of its group");
         shootAs(m_name + QStringLiteral("-removed-") + QLatin1String(put.group));
+        return group;
+    }
 
+    // The loudspeaker taken out, changed through its own controls (its pipe) meanwhile, dragged
+    // back and answered LEAVE CURRENT SETTINGS: in Go Live it holds its own, as its pipe, its file
+    // and the model say, and the other loudspeaker runs the system's equaliser it shares with it
+    // (its own level and delay, of the other pair, unchanged); the screens show what both run.
+    void putBackLeft(Placed& put, Placed& other)
+    {
+        const QJsonObject otherBefore = held(other);
+        Nestra::GroupModel* group = takeOut(put);
+        if (!group) {
+            return;
+        }
+        const char* const own[][2] = {
+            {Level, "-12"}, {"Node/Peq/B_1_Gain", "-6"}, {"Node/Delay/Amount", "50"}};
+        for (const auto& [path, value] : own) {
+            const QString answer = put.program.ask(
+                QStringLiteral("set %1 %2\nget %1").arg(QLatin1String(path), QLatin1String(value)));
+            check(numberOf(answer) == numberOf(QLatin1String(value)),
+                  "the loudspeaker's own controls change its level, band 1 and delay");
+        }
+        // What it holds once its settings file has them.
+        const auto keeps = [&] {
+            const QJsonObject file = put.kept();
+            return std::all_of(std::begin(own), std::end(own), [&file](const auto& change) {
+                return numberOf(file.value(QLatin1String(change[0])).toString()) ==
+                       numberOf(QLatin1String(change[1]));
+            });
+        };
+        waitFor(keeps);
+        check(keeps(), "the loudspeaker's settings file keeps its own change");
+        const QJsonObject before = put.kept();
+        if (!dragFromTheFoundList(qPrintable(put.model->modelName()), put.group)) {
+            return;
+        }
+        waitFor([this] { return isOpened("pushpullclear"); });
+        check(isOpened("pushpullclear"),
+              "the put-back asks whether the loudspeaker inherits the group settings");
+        shootAs(m_name + QStringLiteral("-prompt-") + QLatin1String(put.group));
+        click(child(item("pushpullclear"), "currentSettingBtn"));
+        waitFor([this] { return !isVisible("pushpullclear"); });
+        check(group->groupDeviceAt(0) == put.model, "the loudspeaker is back in its group");
+        goLive(true);
+
+        // The other one takes the system's equaliser of the one put back, once that has reported.
+        const auto shared = [&] {
+            return other.valueAt(QStringLiteral("Node/Peq/B_1_Gain")) ==
+                   put.valueAt(QStringLiteral("Node/Peq/B_1_Gain"));
+        };
+        waitFor(shared);
+        check(shared(), "the other loudspeaker runs the equaliser of the one put back");
+        const QJsonObject after = held(put);
+        const QJsonObject others = held(other);
+        for (const char* path : PlaceSettings) {
+            const QString name = QLatin1String(path);
+            const QString value = put.valueAt(name);
+            const bool system = isSystemSetting(path);
+            qInfo("%s: %s left: %s %s (before %s; the other %s, before %s)", m_run, put.group, path,
+                  qPrintable(value), qPrintable(before.value(name).toString()),
+                  qPrintable(others.value(name).toString()), qPrintable(otherBefore.value(name).toString()));
+            check(value == before.value(name).toString(), "the loudspeaker left keeps its own");
+            check(after.value(name).toString() == value, "its settings file holds what it holds");
+            check(readsAs(put, name, value),
+                  "the application's model reads what the loudspeaker put back holds");
+            const QString otherValue = other.valueAt(name);
+            check(readsAs(other, name, otherValue), "the application's model reads what the other holds");
+            check(others.value(name).toString() == otherValue,
+                  "the other's settings file holds what it holds");
+            check(otherValue == (system ? value : otherBefore.value(name).toString()),
+                  system ? "the other loudspeaker runs the system's equaliser of the one put back"
+                         : "the other loudspeaker keeps its own level and delay");
+        }
+
+        // The screens: the SYSTEM fader at the louder loudspeaker's level, the system's equaliser
+        // and the pair's fader and delay as the loudspeakers run them.
+        clickTheSystemFrame();
+        check(selectedGroupType() == QmlEnums::SystemGroup, "a click on the frame selects Full System");
+        const double loudest = std::max(put.model->gain(), other.model->gain());
+        check(std::abs(item("speakerMasterStrip")->property("modelGain").toDouble() - loudest) < 0.01,
+              "the SYSTEM fader stands at the louder loudspeaker's level");
+        check(open("eqButton", ApplicationState::GroupEQ), "Full System opens EQ");
+        auto* eq = qobject_cast<Nestra::EqModel*>(m_appState->property("eqModel").value<QObject*>());
+        check(eq && std::abs(numberOf(eq->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()) -
+                             numberOf(put.valueAt(QStringLiteral("Node/Peq/B_1_Gain")))) < 0.05,
+              "EQ shows band 1 as both loudspeakers run it");
+        shootAs(m_name + QStringLiteral("-eq"));
+        close("eqButton");
+        clickBesideTheTile(put.group);
+        check(selectedGroupType() == put.pairSelection,
+              "a click beside the tile selects the loudspeaker's pair");
+        check(std::abs(item("speakerMasterStrip")->property("modelGain").toDouble() - put.model->gain()) <
+                  0.01,
+              "the pair's fader stands at the level the loudspeaker put back runs");
+        check(open("delayButton", ApplicationState::GroupDelay), "the loudspeaker's pair opens DELAY");
+        auto* delay = m_appState->property("delayModel").value<QObject*>();
+        check(delay &&
+                  std::abs(delay->property("delay").toDouble() - put.model->delayAmountSV()->value()) < 1e-6,
+              "DELAY shows the delay the loudspeaker put back runs");
+        shootAs(m_name + QStringLiteral("-delay"));
+        close("delayButton");
+    }
+
+    // In Setup, the loudspeaker taken out with its tile's cross, leaving its group empty, then
+    // dragged back from the found list; the prompt answered OK, or, the box ticked the first
+    // time, not shown the second. Then in Go Live it holds what it held before, as the other
+    // one holds the system's settings, and the screens show it.
+    void putBack(Placed& put, Placed& other, bool first)
+    {
+        const QJsonObject before = held(put);
+        Nestra::GroupModel* group = takeOut(put);
+        if (!group) {
+            return;
+        }
         const bool ticked = m_mode == Mode::PutBackTicked;
         if (!dragFromTheFoundList(qPrintable(put.model->modelName()), put.group)) {
             return;
@@ -515,9 +670,7 @@ private:
         for (const char* path : PlaceSettings) {
             const QString name = QLatin1String(path);
             const QString value = put.valueAt(name);
-            const bool shared = std::find_if(std::begin(SystemSettings), std::end(SystemSettings),
-                                             [path](const char* s) { return std::strcmp(s, path) == 0; }) !=
-                                std::end(SystemSettings);
+            const bool shared = isSystemSetting(path);
             qInfo("%s: %s put back: %s %s (before %s, the other %s)", m_run, put.group, path,
                   qPrintable(value), qPrintable(before.value(name).toString()),
                   qPrintable(others.value(name).toString()));
@@ -545,6 +698,9 @@ private:
         shootAs(m_name + QStringLiteral("-eq-") + QLatin1String(put.group));
         close("eqButton");
         clickBesideTheTile(put.group);
+        check(std::abs(item("speakerMasterStrip")->property("modelGain").toDouble() - put.model->gain()) <
+                  0.01,
+              "the pair's fader stands at the level the loudspeaker put back runs");
         check(selectedGroupType() == put.pairSelection && open("delayButton", ApplicationState::GroupDelay),
               "the loudspeaker's pair opens DELAY");
         auto* delay = m_appState->property("delayModel").value<QObject*>();

@@ -77,12 +77,6 @@ bool GroupModel::insert(int targSlot, SpeakerModel* dev)
     }
     m_speakers.insert(targSlot, dev);
     dev->setGroup(m_group);
-    if (!leftEmptyBy(dev)) {
-        m_leftEmptyBy = nullptr;
-        for (GroupModel* group : std::as_const(m_linked)) {
-            group->m_leftEmptyBy = nullptr;
-        }
-    }
     // The system model owns its loudspeakers and may delete one that is still placed.
     connect(dev, &QObject::destroyed, this, [this, dev] { m_speakers.remove(dev); });
     return true;
@@ -195,6 +189,7 @@ SpeakerModel* GroupModel::findId(const QString& id) const
 
 void GroupModel::setInitialGainVals()
 {
+    m_keptRatios.clear();
     const QList<SpeakerModel*> speakers = linkedSpeakers();
     if (speakers.isEmpty()) {
         return;
@@ -204,12 +199,23 @@ void GroupModel::setInitialGainVals()
         reference = std::max(reference, speaker->gain());
     }
     setMasterGain(reference);
+    const auto ratio = [reference](double gain) {
+        return std::abs(gain - reference) <= SameGainTolerance ? 1.0 : gain / reference;
+    };
     // Loudspeakers beyond the table (a linked group fuller than this one's capacity) keep no
     // ratio; the group gain leaves them alone.
     const int entries = std::min(int(speakers.size()), relativeEntries());
     for (int i = 0; i < entries; ++i) {
-        const double gain = static_cast<float>(speakers.at(i)->gain());
-        m_gainTable[i] = std::abs(gain - reference) <= SameGainTolerance ? 1.0 : gain / reference;
+        m_gainTable[i] = ratio(static_cast<float>(speakers.at(i)->gain()));
+    }
+    // The system's fader moves the level an empty pair keeps as it moves the loudspeakers.
+    if (m_group == QmlEnums::SystemGroup && reference > 0.0) {
+        for (QmlEnums::GroupTypes type : {QmlEnums::MainsLR, QmlEnums::SubsLR}) {
+            GroupModel* holder = m_system.findAnyGroupModel(type);
+            if (holder && holder->pairEmptyBut(nullptr) && holder->m_kept.kept()) {
+                m_keptRatios.append({holder, ratio(static_cast<float>(holder->m_kept.gain()))});
+            }
+        }
     }
     m_gain = std::min(reference, 1.0);
     m_system.clearSpeakerGainEdits();
@@ -230,6 +236,11 @@ void GroupModel::setGain(double val)
     for (int i = 0; i < entries; ++i) {
         speakers.at(i)->setGain(m_gainTable.at(i) * val);
     }
+    for (const auto& [holder, ratio] : std::as_const(m_keptRatios)) {
+        if (holder->pairEmptyBut(nullptr) && holder->m_kept.kept()) {
+            holder->m_kept.setGain(ratio * val);
+        }
+    }
     emit gainChanged();
 }
 
@@ -249,24 +260,39 @@ QList<SpeakerModel*> GroupModel::shareGroupData(SpeakerModel* dev)
     if (!dev) {
         return written;
     }
-    const auto share = [this, dev, &written](QmlEnums::GroupTypes type, const QString& block) {
-        GroupModel* group = m_system.findAnyGroupModel(type);
-        for (SpeakerModel* other : group ? group->linkedSpeakers() : QList<SpeakerModel*>()) {
-            if (other != dev) {
-                other->holdSettingsOf(*dev, block);
-                if (!written.contains(other)) {
-                    written.append(other);
-                }
-            }
-        }
-    };
     if (isInSystemGroup()) {
-        share(QmlEnums::SystemGroup, QStringLiteral("\\\\Node\\Peq\\"));
+        shareFrom(dev, QmlEnums::SystemGroup, QStringLiteral("\\\\Node\\Peq\\"), written);
     }
     if (isInMainsGroup()) {
-        share(QmlEnums::MainsLR, QStringLiteral("\\\\Node\\Delay\\"));
+        shareFrom(dev, QmlEnums::MainsLR, QStringLiteral("\\\\Node\\Delay\\"), written);
     }
     return written;
+}
+
+QList<SpeakerModel*> GroupModel::sharePlaceData(SpeakerModel* dev)
+{
+    QList<SpeakerModel*> written;
+    if (!dev || !isInSystemGroup()) {
+        return written;
+    }
+    shareFrom(dev, QmlEnums::SystemGroup, QStringLiteral("\\\\Node\\Peq\\"), written);
+    shareFrom(dev, pair(), QStringLiteral("\\\\Node\\Delay\\"), written);
+    shareFrom(dev, pair(), QStringLiteral("\\\\Node\\Output Gain\\SV\\Channel_1_Gain"), written);
+    return written;
+}
+
+void GroupModel::shareFrom(SpeakerModel* dev, QmlEnums::GroupTypes type, const QString& prefix,
+                           QList<SpeakerModel*>& written) const
+{
+    GroupModel* group = m_system.findAnyGroupModel(type);
+    for (SpeakerModel* other : group ? group->linkedSpeakers() : QList<SpeakerModel*>()) {
+        if (other != dev) {
+            other->holdSettingsOf(*dev, prefix);
+            if (!written.contains(other)) {
+                written.append(other);
+            }
+        }
+    }
 }
 
 void GroupModel::pushGroupData(SpeakerModel* dev)
@@ -287,32 +313,35 @@ void GroupModel::pushGroupData(SpeakerModel* dev)
 
 void GroupModel::takeGroupData(SpeakerModel& dev)
 {
-    const bool returning = leftEmptyBy(&dev);
-    const double ownDelay = dev.delayAmountSV()->value();
-    const double ownBypass = dev.delayBypassSV()->value();
+    // What the pair kept when it stood empty, the loudspeaker now alone in it.
+    const PlaceSettings kept = keptSettings(&dev);
     dev.reset();
     if (!isInSystemGroup()) {
         return;
     }
     SpeakerModel* system = m_system.findControllingSpeaker(QmlEnums::SystemGroup, &dev);
-    if (!system || system == &dev) {
-        // Alone in the system: nothing to take, the loudspeaker is cleared.
-        return;
+    if (system == &dev) {
+        system = nullptr;
     }
-    dev.eqModel()->deserialize(system->eqModel()->serialize());
-    double level = loudestBut(pair(), &dev);
-    if (std::isnan(level)) {
-        level = loudestBut(QmlEnums::SystemGroup, &dev);
+    if (system) {
+        dev.eqModel()->deserialize(system->eqModel()->serialize());
     }
-    dev.setGain(level);
-    SpeakerModel* partner = m_system.findControllingSpeaker(pair(), &dev);
-    if (partner && partner != &dev) {
-        dev.delayAmountSV()->setValue(partner->delayAmountSV()->value());
-        dev.delayBypassSV()->setValue(partner->delayBypassSV()->value() != 0.0 ? 1.0 : 0.0);
-    } else if (returning) {
-        dev.delayAmountSV()->setValue(ownDelay);
-        dev.delayBypassSV()->setValue(ownBypass);
+    if (kept.kept()) {
+        // The pair stands empty: it gives what it kept, the system's equaliser excepted.
+        kept.giveTo(dev, !system);
+    } else if (system) {
+        double level = loudestBut(pair(), &dev);
+        if (std::isnan(level)) {
+            level = loudestBut(QmlEnums::SystemGroup, &dev);
+        }
+        dev.setGain(level);
+        SpeakerModel* partner = m_system.findControllingSpeaker(pair(), &dev);
+        if (partner && partner != &dev) {
+            dev.delayAmountSV()->setValue(partner->delayAmountSV()->value());
+            dev.delayBypassSV()->setValue(partner->delayBypassSV()->value() != 0.0 ? 1.0 : 0.0);
+        }
     }
+    // Alone in the system, with nothing kept: the loudspeaker stays cleared.
     emit dev.delayAmountChanged();
     emit dev.delayBypassChanged();
 }
@@ -337,13 +366,44 @@ double GroupModel::loudestBut(QmlEnums::GroupTypes type, const SpeakerModel* dev
     return loudest;
 }
 
-bool GroupModel::leftEmptyBy(const SpeakerModel* dev) const
+GroupModel* GroupModel::pairHolder() const
 {
-    if (m_leftEmptyBy == dev) {
-        return true;
+    const QmlEnums::GroupTypes type = pair();
+    return type == QmlEnums::None ? nullptr : m_system.findAnyGroupModel(type);
+}
+
+bool GroupModel::pairEmptyBut(const SpeakerModel* dev) const
+{
+    const GroupModel* holder = pairHolder();
+    if (!holder) {
+        return false;
     }
-    return std::any_of(m_linked.begin(), m_linked.end(),
-                       [dev](const GroupModel* group) { return group->m_leftEmptyBy == dev; });
+    const QList<SpeakerModel*> speakers = holder->linkedSpeakers();
+    return std::all_of(speakers.begin(), speakers.end(),
+                       [dev](const SpeakerModel* speaker) { return speaker == dev; });
+}
+
+PlaceSettings GroupModel::keptSettings(const SpeakerModel* joining) const
+{
+    const GroupModel* holder = pairHolder();
+    return holder && pairEmptyBut(joining) ? holder->m_kept : PlaceSettings();
+}
+
+bool GroupModel::keepSettings(const PlaceSettings& settings)
+{
+    GroupModel* holder = pairHolder();
+    if (!holder || !pairEmptyBut(nullptr)) {
+        return false;
+    }
+    holder->m_kept = settings;
+    return true;
+}
+
+void GroupModel::forgetKeptSettings()
+{
+    if (GroupModel* holder = pairHolder()) {
+        holder->m_kept = PlaceSettings();
+    }
 }
 
 SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
@@ -374,8 +434,9 @@ void GroupModel::removeSpeaker(SpeakerModel* pmodel)
     pmodel->setDefaultGroup();
     pmodel->setWasMatched(false); // emits wasMatchedChanged
     m_speakers.remove(pmodel);
-    if (linkedSpeakers().isEmpty()) {
-        m_leftEmptyBy = pmodel;
+    // The last loudspeaker of a pair leaves its level, equaliser and delay to the pair.
+    if (pairEmptyBut(nullptr)) {
+        pairHolder()->m_kept = PlaceSettings::of(*pmodel);
     }
     disconnect(pmodel, nullptr, this, nullptr);
     m_system.speakerLeftGroup(*pmodel);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Model/loudspeakers/PlaceSettings.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "QmlEnums.h"
 
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QVector>
@@ -104,6 +104,17 @@ public:
     // The relative gain entries and the master reference, as the gain base last recorded them.
     const QVector<double>& gainTable() const { return m_gainTable; }
 
+    // What this group's pair (the mains or the subwoofers) keeps while it stands empty, but for
+    // the loudspeaker `joining` when one is given: the level, equaliser and delay of the
+    // loudspeaker whose removal emptied it (PlaceSettings). Nothing for the monitors and the
+    // system, and nothing while another loudspeaker stands there.
+    PlaceSettings keptSettings(const SpeakerModel* joining = nullptr) const;
+    // Gives the pair, while it stands empty, settings to keep (a venue document's); false, and
+    // nothing kept, for a group without a pair or a pair with a loudspeaker in it.
+    bool keepSettings(const PlaceSettings& settings);
+    // The pair keeps nothing any more.
+    void forgetKeptSettings();
+
 public slots:
     // "LEFT MAIN", "RIGHT SUBS", "MONITOR 3", "SYSTEM" ...; empty for any other position.
     QString name() const;
@@ -125,17 +136,21 @@ public slots:
     bool isSpeaker() const { return false; }
     void adaptOutputMuted() {}
     // Brings a loudspeaker joining the group in line with what the screens show for its place:
-    // its settings reset; for the mains and subwoofers the system's equaliser, and the level of
-    // its pair (the loudest of the others there), or else of the system (the loudest of the
-    // others in it), and the delay of its pair. A loudspeaker put back into the pair its
-    // removal left empty, while the system has others, keeps the pair's delay it had. The
+    // its settings reset; for the mains and subwoofers the system's equaliser (the one the pair
+    // kept when the system has no other loudspeaker), and the level and delay of its pair: the
+    // loudest level of the others there and their delay, or, when the pair stands empty, what
+    // it kept (keptSettings), or else the loudest level of the others in the system. The
     // loudspeaker is then sent all its settings (held for the show while the layout is edited).
     void pushGroupData(Nestra::SpeakerModel* dev);
-    // The other way round: the settings a member shares with other loudspeakers (the system's
-    // equaliser for the mains and subwoofers, the mains' delay for the mains) go from it to the
-    // others that share them, held where their values are (SpeakerModel::holdSettingsOf), not
-    // sent. Returns those whose settings it wrote.
+    // The other way round, for a loudspeaker that came back: the settings a member shares with
+    // other loudspeakers (the system's equaliser for the mains and subwoofers, the mains' delay
+    // for the mains) go from it to the others that share them, held where their values are
+    // (SpeakerModel::holdSettingsOf), not sent. Returns those whose settings it wrote.
     QList<SpeakerModel*> shareGroupData(SpeakerModel* dev);
+    // The same for a loudspeaker placed here that keeps its own settings: the system's equaliser,
+    // and its pair's level and delay, the ones pushGroupData would have given it, go from it to
+    // the others of the system and of its pair. Returns those whose settings it wrote.
+    QList<SpeakerModel*> sharePlaceData(SpeakerModel* dev);
     // Places a loudspeaker dropped from the products or the found list at the group's end.
     Nestra::SpeakerModel* addNewSpeaker(Nestra::SpeakerModel* pmodel);
     void moveSpeaker(Nestra::SpeakerModel* foundSpeaker, int targSlot);
@@ -175,8 +190,14 @@ private:
     void takeGroupData(SpeakerModel& dev);
     // The greatest gain among the linked loudspeakers of the position but dev; NaN for none.
     double loudestBut(QmlEnums::GroupTypes type, const SpeakerModel* dev) const;
-    // Whether dev was the last loudspeaker of this group's pair and none joined it since.
-    bool leftEmptyBy(const SpeakerModel* dev) const;
+    // The group that holds what this group's pair keeps (its left side); null without a pair.
+    GroupModel* pairHolder() const;
+    // Whether the pair holds no loudspeaker but dev (which may be null).
+    bool pairEmptyBut(const SpeakerModel* dev) const;
+    // The settings under the console path prefix go from dev to the other loudspeakers of the
+    // position, which are added to written.
+    void shareFrom(SpeakerModel* dev, QmlEnums::GroupTypes type, const QString& prefix,
+                   QList<SpeakerModel*>& written) const;
     // The relative-gain entries of the table: 2 x maxDevices.
     int relativeEntries() const { return int(m_gainTable.size()) - 1; }
 
@@ -191,9 +212,11 @@ private:
     QVector<double> m_gainTable;
     bool m_isMoving = false;
     bool m_isMatchable = false;
-    // The loudspeaker whose removal left the group and its linked ones empty, until another
-    // one joins.
-    QPointer<SpeakerModel> m_leftEmptyBy;
+    // Held by the left side of a pair: what the pair keeps while it stands empty.
+    PlaceSettings m_kept;
+    // Of the system group: the ratio of each kept level (by the pair's holder) to the reference
+    // of the gain table, so that the system's fader moves the levels of the empty pairs as well.
+    QList<QPair<GroupModel*, double>> m_keptRatios;
     ISpeakerSystem& m_system;
 };
 

@@ -320,6 +320,14 @@ void SpeakersModeModel::reportWritten(Sarn::Device* device)
             speakerReturn->reportWritten();
         }
     }
+    // A loudspeaker placed keeping its own settings now shows them, and shares them.
+    const QList<QPointer<SpeakerModel>> sharing = m_sharingOnReport;
+    for (const QPointer<SpeakerModel>& speaker : sharing) {
+        if (speaker && speaker->device() == device) {
+            m_sharingOnReport.removeAll(speaker);
+            sharePlacedSettings(*speaker);
+        }
+    }
 }
 
 void SpeakersModeModel::returnArrived(SpeakerReturn* speakerReturn)
@@ -350,22 +358,61 @@ void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push, bo
     speaker.svLookup().announceValues();
     updateControllingSpeakerSignals();
     if (!push && share) {
-        // What the group shows for all its loudspeakers is now this one's, and the others play it
-        // too, sent at once as the answer is, also while the layout is edited (held back, a
-        // report of their own values still on its way would replace it before the show starts);
-        // the show sends them again with what they hold then.
         if (GroupModel* group = findGroupModel(speaker.group())) {
-            for (SpeakerModel* other : group->shareGroupData(&speaker)) {
-                other->sendSettingsNow();
-                if (m_editSpeakers) {
-                    sendOnRunShow(other);
-                }
-            }
+            sendShared(group->shareGroupData(&speaker));
         }
     }
     if (m_selectedSpeaker == &speaker || groupHasSpeaker(m_selectedGroupType, &speaker)) {
         emit eqModelChanged();
     }
+}
+
+void SpeakersModeModel::sendShared(const QList<SpeakerModel*>& others)
+{
+    // What the group shows for all its loudspeakers is now one loudspeaker's, and the others play
+    // it too, sent at once as the answer is, also while the layout is edited (held back, a report
+    // of their own values still on its way would replace it before the show starts); the show
+    // sends them again with what they hold then.
+    for (SpeakerModel* other : others) {
+        other->sendSettingsNow();
+        if (m_editSpeakers) {
+            sendOnRunShow(other);
+        }
+    }
+}
+
+void SpeakersModeModel::keepPlacedSettings(GroupModel* group, SpeakerModel* speaker)
+{
+    if (!speaker) {
+        return;
+    }
+    receiveOnRunShow(speaker);
+    m_sharingOnReport.removeAll(speaker);
+    if (!group || !group->isInSystemGroup() || !group->speakers()->contains(speaker)) {
+        return;
+    }
+    // Its own values are known once it has reported them: at the show's start while the layout is
+    // edited (its own changes meanwhile reach no model), at once otherwise.
+    m_sharingOnReport.append(speaker);
+    if (!m_editSpeakers) {
+        speaker->requestDataFromDevice();
+    }
+}
+
+void SpeakersModeModel::sharePlacedSettings(SpeakerModel& speaker)
+{
+    GroupModel* group = findGroupModel(speaker.group());
+    if (!group) {
+        return;
+    }
+    speaker.svLookup().announceValues();
+    const QList<SpeakerModel*> others = group->sharePlaceData(&speaker);
+    sendShared(others);
+    updateControllingSpeakerSignals();
+    if (isSystemSelection(m_selectedGroupType)) {
+        findAnyGroupModel(m_selectedGroupType)->setInitialGainVals();
+    }
+    emit eqModelChanged();
 }
 
 void SpeakersModeModel::dropReturn(SpeakerModel* speaker)
@@ -531,6 +578,7 @@ void SpeakersModeModel::deleteSpeaker(SpeakerModel* speaker)
     subscribe(speaker, NoSubscriptions);
     m_subscribed.removeAll(speaker);
     m_runShowMarks.remove(speaker);
+    m_sharingOnReport.removeAll(speaker);
     dropReturn(speaker);
     dropAutomaticMatches(speaker);
 }
@@ -612,6 +660,10 @@ void SpeakersModeModel::clearSpeakers()
     // Found loudspeakers survive the layout.
     for (SpeakerModel* speaker : m_foundSpeakers->speakers()) {
         m_venueSpeakers->remove(speaker);
+    }
+    // What the emptied pairs keep was the venue's that goes.
+    for (GroupModel* group : {m_mainsLeft, m_subsLeft}) {
+        group->forgetKeptSettings();
     }
     disconnectSubscribedSpeakers();
     m_venueSpeakers->deleteAll();
@@ -904,9 +956,13 @@ bool SpeakersModeModel::addDevToGroup(SpeakerModel* speaker, GroupModel* group, 
     if (fromSerialization) {
         return true;
     }
+    // An answer about an earlier placement of it is void.
+    m_sharingOnReport.removeAll(speaker);
     if (speaker->isNodeOnline()) {
         // The screens ask whether the loudspeaker takes the group's settings or is cleared.
-        const bool controlled = findControllingSpeaker(QmlEnums::SystemGroup, speaker) != nullptr;
+        // A pair standing empty gives what it kept as the system's other loudspeakers would.
+        const bool controlled = findControllingSpeaker(QmlEnums::SystemGroup, speaker) != nullptr ||
+                                group->keptSettings(speaker).kept();
         bool justClearingSpeaker = false;
         if (group->isInSystemGroup() && controlled) {
             justClearingSpeaker = false;
@@ -1645,6 +1701,9 @@ QList<QPointer<SpeakerModel>> SpeakersModeModel::foundSnapshot() const
 
 namespace {
 
+// The venue document's member with what the empty pairs keep.
+const QString EmptyPlacesKey = QStringLiteral("EmptyPlaces");
+
 QString systemDataFile(const QString& systemPath)
 {
     return systemPath + QStringLiteral("/speakers.json");
@@ -1660,8 +1719,52 @@ QVariant SpeakersModeModel::serialize() const
             records.append(speaker->serialize());
         }
     }
-    return QVariantMap{{QStringLiteral("FileVersion"), QString::fromLatin1(VenueDocument::CurrentVersion)},
-                       {QStringLiteral("Speakers"), records}};
+    QVariantMap document{{QStringLiteral("FileVersion"), QString::fromLatin1(VenueDocument::CurrentVersion)},
+                         {QStringLiteral("Speakers"), records}};
+    // An empty pair's kept settings, in a member of their own that earlier runs pass over.
+    QVariantList places;
+    for (const auto& [type, group] :
+         {std::pair(QmlEnums::MainsLR, m_mainsLeft), std::pair(QmlEnums::SubsLR, m_subsLeft)}) {
+        QVariantMap place = group->keptSettings().toRecord();
+        if (!place.isEmpty()) {
+            place.insert(QStringLiteral("group"), int(type));
+            places.append(place);
+        }
+    }
+    if (!places.isEmpty()) {
+        document.insert(EmptyPlacesKey, places);
+    }
+    return document;
+}
+
+void SpeakersModeModel::keepEmptyPlaces(const QVariant& places)
+{
+    if (!places.isValid()) {
+        return; // a document of an earlier run
+    }
+    if (places.userType() != QMetaType::QVariantList) {
+        qCWarning(lcVenue).noquote()
+            << QStringLiteral("\"%1\" is no list: the empty pairs keep no settings").arg(EmptyPlacesKey);
+        return;
+    }
+    for (const QVariant& place : places.toList()) {
+        bool isNumber = false;
+        const int type = place.toMap().value(QStringLiteral("group")).toInt(&isNumber);
+        GroupModel* group = isNumber && (type == QmlEnums::MainsLR || type == QmlEnums::SubsLR)
+                                ? findAnyGroupModel(static_cast<QmlEnums::GroupTypes>(type))
+                                : nullptr;
+        QString error;
+        const PlaceSettings settings = PlaceSettings::fromRecord(place, &error);
+        if (!group) {
+            error = QStringLiteral("it names no pair");
+        } else if (settings.kept() && !group->keepSettings(settings)) {
+            error = QStringLiteral("loudspeakers stand there");
+        }
+        if (!error.isEmpty()) {
+            qCWarning(lcVenue).noquote()
+                << QStringLiteral("An entry of \"%1\" is not taken: %2").arg(EmptyPlacesKey, error);
+        }
+    }
 }
 
 void SpeakersModeModel::deserialize(const QVariant& variant)
@@ -1684,6 +1787,7 @@ void SpeakersModeModel::deserialize(const QVariant& variant)
             matchOnlineSpeaker(*it, found);
         }
     }
+    keepEmptyPlaces(variant.toMap().value(EmptyPlacesKey));
     if (m_context) {
         m_context->reset();
         m_context->clearModelDirty();

@@ -391,6 +391,12 @@ public slots:
     // groups (the system's equaliser, the mains' delay) going to those as well. Either way it is
     // then bound to its device.
     void settleReturns(bool doPush);
+    // The answer "LEAVE CURRENT SETTINGS" about a loudspeaker placed in the group: it keeps its
+    // own settings, taken when the show runs (receiveOnRunShow, or at once in the show). Once its
+    // report of them is in, the settings it shares with others there (the system's equaliser, its
+    // pair's level and delay) go to those as well, sent at once, so that what the screens show
+    // for the group is what each plays.
+    void keepPlacedSettings(Nestra::GroupModel* group, Nestra::SpeakerModel* speaker);
     void turnOffLocates();
     void updateSubscriptions();
     bool hasMainSpeakers() const;
@@ -507,6 +513,15 @@ private:
     // mains' delay) become theirs as well, so that what the group shows is what each of them
     // plays; nothing else of theirs changes.
     void finishReturn(SpeakerReturn& speakerReturn, bool push, bool share);
+    // Sends the loudspeakers that took settings of another all their settings now (and again at
+    // the show's start while the layout is edited).
+    void sendShared(const QList<SpeakerModel*>& others);
+    // A loudspeaker placed keeping its own settings has reported them: the screens hear of them,
+    // and the others of its system and pair take those they share with it.
+    void sharePlacedSettings(SpeakerModel& speaker);
+    // Gives the empty pairs what a venue document's "EmptyPlaces" says they keep; an entry that
+    // is not whole, names no pair or a pair with loudspeakers is logged and passed over.
+    void keepEmptyPlaces(const QVariant& places);
     // A loudspeaker whose return is not settled is matched or unmatched by the user: it is bound
     // to its device first, with its own settings, which the match then sends or takes.
     void takeOverReturn(SpeakerModel* speaker);
@@ -572,6 +587,8 @@ private:
     // The found loudspeakers matched automatically since the venue was read.
     QList<QPointer<SpeakerModel>> m_automaticallyMatched;
 
+    // Loudspeakers placed keeping their own settings, until their report of them is in.
+    QList<QPointer<SpeakerModel>> m_sharingOnReport;
     // Placed loudspeakers found again whose settings are not settled yet.
     std::vector<std::unique_ptr<SpeakerReturn>> m_returns;
     // Saved loudspeakers waiting for the settings of the found one they are to be matched with.
