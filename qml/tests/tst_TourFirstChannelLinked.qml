@@ -79,6 +79,11 @@ ChannelStripHost {
         // receives it.
         function test_anEmptyFirstChannelGetsTheToursInstrument() {
             var channel = mixerModel.channelAt(0)
+            // The mixer empties its first channel, and the strip shows that before the tour
+            // begins: from a channel that holds an instrument, so that the wait sees the report
+            // taken rather than the empty channel the case may start with.
+            host.rig.mixerSays("SETS^i.0.instrument^Keyboard:Piano")
+            tryCompare(channel, "isEmpty", false)
             host.rig.mixerSays("SETS^i.0.instrument^")
             tryCompare(channel, "isEmpty", true)
             host.mixerChannel = channel
