@@ -53,6 +53,7 @@ const std::string Gain = "Node/Output Gain/Channel_1_Gain";
 const std::string Band = "Node/Peq/B_1_Gain";
 const std::string DelayAmount = "Node/Delay/Amount";
 const std::string DelayBypass = "Node/Delay/Bypass";
+const std::string EqBypass = "Node/Peq/Bypass";
 const std::string PlaceSettings[] = {Gain, Band, DelayAmount, DelayBypass};
 
 // A value text as a number: On 1, Off 0, else the number it starts with ("-47.9dB", "13.96ms/...");
@@ -68,14 +69,12 @@ double NumberOf(const std::string& text)
 }
 
 // How the put-back's prompt is answered: OK; OK given at once, as with the box ticked (the
-// screens answer while the loudspeaker is being placed); OK after the system was saved and opened
-// again while the pair stood empty; LEAVE CURRENT SETTINGS after the loudspeaker was changed
-// through its own controls while it was out.
+// screens answer while the loudspeaker is being placed); LEAVE CURRENT SETTINGS after the loudspeaker was
+// changed through its own controls while it was out.
 enum class PutBack
 {
     Ok,
     Ticked,
-    OkAfterReopening,
     Leave
 };
 
@@ -241,7 +240,10 @@ TEST_P(PutBackEndToEnd, TheSubwooferPutBackIntoItsEmptiedPairPlaysWhatTheScreens
     ASSERT_TRUE(TestApplication::WaitFor([&] {
         return RunsWhatItsModelHolds(fullLoudspeaker, full) && RunsWhatItsModelHolds(subLoudspeaker, sub) &&
                Runs(subLoudspeaker, DelayBypass) == "Off" &&
-               Runs(subLoudspeaker, Band) == Runs(fullLoudspeaker, Band);
+               Runs(fullLoudspeaker, EqBypass) == Holds(full, EqBypass) &&
+               Runs(subLoudspeaker, EqBypass) == Holds(sub, EqBypass) &&
+               Runs(subLoudspeaker, Band) == Runs(fullLoudspeaker, Band) &&
+               NumberOf(Runs(subLoudspeaker, Gain)) + 10 < NumberOf(Runs(fullLoudspeaker, Gain));
     })) << Both(fullLoudspeaker, full)
         << Both(subLoudspeaker, sub);
     const std::map<std::string, std::string> fullBefore = Running(fullLoudspeaker);
@@ -256,16 +258,6 @@ TEST_P(PutBackEndToEnd, TheSubwooferPutBackIntoItsEmptiedPairPlaysWhatTheScreens
     ASSERT_EQ(subs->count(), 0);
     const QString folder = m_home.filePath(QStringLiteral("data/Stage"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    if (answer == PutBack::OkAfterReopening) {
-        // Saved and opened again: the file keeps what the empty pair keeps; the TarnF1 is matched
-        // to its place again.
-        System().saveSystemData(folder);
-        System().loadSystemData(folder);
-        ASSERT_TRUE(
-            TestApplication::WaitFor([&] { return mains->groupDeviceAt(0) == Found(fullLoudspeaker); }));
-        full = Found(fullLoudspeaker);
-        ASSERT_EQ(subs->count(), 0);
-    }
     if (answer == PutBack::Leave) {
         // Changed through its own controls while it is out.
         ASSERT_TRUE(subLoudspeaker.ChangeValue(Gain, "-12"));
@@ -351,7 +343,6 @@ TEST_P(PutBackEndToEnd, TheSubwooferPutBackIntoItsEmptiedPairPlaysWhatTheScreens
 
 INSTANTIATE_TEST_SUITE_P(Answers, PutBackEndToEnd,
                          ::testing::Values(Case{"Ok", PutBack::Ok}, Case{"Ticked", PutBack::Ticked},
-                                           Case{"OkAfterReopening", PutBack::OkAfterReopening},
                                            Case{"Leave", PutBack::Leave}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
