@@ -124,7 +124,8 @@ Item {
             group = null
             hear()
             // The strips of the group go away with the row; let them, so none of them lies
-            // under the next case's pointer.
+            // under the next case's pointer, and none is still being made when the case ends.
+            tryVerify(function () { return groupStrip() === null }, 5000)
             wait(0)
         }
 
