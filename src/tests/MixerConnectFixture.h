@@ -22,6 +22,7 @@ inline Nestra::MixerLinkTimings fastTimings()
     Nestra::MixerLinkTimings timings;
     timings.keepAliveMs = 150;
     timings.watchdogMs = 60000;
+    timings.openingMs = 60000;
     timings.reconnectPauseMs = 50;
     timings.sessionStartPauseMs = 250;
     timings.allCommandsWindowMs = 300;

@@ -10,12 +10,12 @@ using namespace Nestra;
 using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
-// Commands queued once the link is up, before the mixer has named its model (while its header
-// is still being read, as the media player's "USBMOUNTS" on hearing that the link left offline
-// mode, or after it), are meant for the chosen model: they wait for the model line, go out in
-// their order when it is the chosen model's, and never reach a mixer of another model (nor do
-// the commands that the simulation of the chosen model makes the models send between attempts).
-TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
+// A connection is the mixer's only once its opening is over. Commands made while it opens (while
+// its header is still being read, as the media player's "USBMOUNTS", or after it) are no
+// session's of it: nothing is queued for it, so neither the chosen model nor a mixer of another
+// model is sent them, before or after its model line; the chosen model's session opens with its
+// opening commands alone.
+TEST(MixerLinkHeldCommandsTest, NothingIsQueuedForAConnectionBeforeItsModelLine)
 {
     const struct
     {
@@ -24,10 +24,10 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
         bool chosen;
         bool beforeTheHeader;
     } cases[] = {{"the chosen model", "SETS^model^rivob\n", true, false},
-                 {"the chosen model, queued before its header", "SETS^model^rivob\n", true, true},
+                 {"the chosen model, made before its header", "SETS^model^rivob\n", true, true},
                  {"another model", "SETS^model^rivoa\n", false, false},
-                 {"another model, queued before its header", "SETS^model^rivoa\n", false, true}};
-    const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "SETS^i.0.name^Kick", "SETD^f.2.par1^0.8506"};
+                 {"another model, made before its header", "SETS^model^rivoa\n", false, true}};
+    const QList<QByteArray> made = {"SETD^i.0.mix^0.5", "SETS^i.0.name^Kick", "SETD^f.2.par1^0.8506"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer mixer(c.modelLine);
@@ -40,7 +40,7 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
         const MixerConnect::LinkState awaited =
             c.beforeTheHeader ? MixerConnect::LinkState::Header : MixerConnect::LinkState::AwaitingModel;
         ASSERT_TRUE(waitFor([&] { return engine.linkState() == awaited && mixer.opening().size() > 0; }));
-        for (const QByteArray& command : held) {
+        for (const QByteArray& command : made) {
             model->appendCommand(command);
         }
         runEventsFor(200);
@@ -54,13 +54,14 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
         mixer.send(c.modelLine);
         if (c.chosen) {
             ASSERT_TRUE(waitFor([&] { return mixer.received("PRESETLIST^fxroom"); }));
-            EXPECT_EQ(mixer.commands(1).mid(0, held.size()), held);
+            runEventsFor(200);
+            EXPECT_EQ(mixer.commands(1), ConnectCommands);
         } else {
-            // Dropped, and tried again: the next connection too waits for a model line.
+            // Dropped, and tried again: the next connection too is sent nothing before a model line.
             mixer.answerOpening = true;
             ASSERT_TRUE(waitFor([&] { return mixer.connectionCount() >= 2; }));
             ASSERT_TRUE(
-                waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+                waitFor([&] { return engine.linkState() == MixerConnect::LinkState::StandInAwaitingModel; }));
             runEventsFor(300);
             EXPECT_EQ(mixer.commands(), QList<QByteArray>());
         }
@@ -69,22 +70,23 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
     }
 }
 
-// Once the model line has come, every held command goes out in its order, however the engine's
-// call to send its queue reaches the queue: queued, or directly from the model check (where one
-// call per held command, each sending one, sent only half), and the session's opening commands
-// after them. A held preset read waits for the one before it as ever.
-TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
+// Every command queued goes out in its order, however the engine's call to send its queue reaches
+// the queue: queued, or directly (where one call per command, each sending one, sent only half):
+// the session's opening commands, then those made for the session. A preset read waits for the one
+// before it as ever.
+TEST(MixerLinkHeldCommandsTest, EveryQueuedCommandGoesOutInOrderWhateverTheWiring)
 {
     const struct
     {
         const char* name;
         Qt::ConnectionType wiring;
     } cases[] = {{"queued", Qt::QueuedConnection}, {"direct", Qt::DirectConnection}};
-    const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "READPRESET^fxrev^f:Hall", "SETS^i.0.name^Kick",
+    const QList<QByteArray> made = {"SETD^i.0.mix^0.5", "READPRESET^fxrev^f:Hall", "SETS^i.0.name^Kick",
                                     "READPRESET^fxrev^f:Studio", "SETD^f.2.par1^0.8506"};
     // The second preset read goes once the first has timed out: the engine has no reply sink.
-    const QList<QByteArray> sent = QList<QByteArray>{held.at(0), held.at(1), held.at(2), held.at(4)} +
-                                   ConnectCommands + QList<QByteArray>{held.at(3)};
+    const QList<QByteArray> sent = ConnectCommands +
+                                   QList<QByteArray>{made.at(0), made.at(1), made.at(2), made.at(4)} +
+                                   QList<QByteArray>{made.at(3)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer mixer;
@@ -97,13 +99,12 @@ TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
         engine.start();
         engine.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
-        for (const QByteArray& command : held) {
+        mixer.send("SETS^model^rivob\n");
+        ASSERT_TRUE(waitFor(
+            [&] { return engine.toldSession() > 0 && mixer.commands().size() >= ConnectCommands.size(); }));
+        for (const QByteArray& command : made) {
             engine.appendCommand(command);
         }
-        runEventsFor(200);
-        EXPECT_TRUE(mixer.commands().isEmpty());
-
-        mixer.send("SETS^model^rivob\n");
         EXPECT_TRUE(waitFor([&] { return mixer.commands().size() >= sent.size(); }));
         EXPECT_EQ(mixer.commands(), sent);
         engine.stop();

@@ -380,15 +380,17 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
         const QList<FakeMixer::Connection> connections = fake.connections();
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i + 1);
-            // Dropped at its model line, before any keep-alive; the next attempt follows
-            // after one simulation and one pause.
+            // Dropped at its model line, before any keep-alive; the next attempt follows after
+            // one pause, the first one after the simulation's start too: the simulation then goes
+            // on standing in, as no connection opened.
             ASSERT_GE(connections.at(i).modelLineSentAtMs, 0);
             ASSERT_GE(connections.at(i).closedAtMs, 0);
             EXPECT_LE(connections.at(i).closedAtMs - connections.at(i).modelLineSentAtMs, 500);
             EXPECT_FALSE(fake.texts(i + 1).contains("ALIVE"));
             const qint64 retry = connections.at(i + 1).openedAtMs - connections.at(i).closedAtMs;
-            EXPECT_GE(retry, earliest(retryMs()));
-            EXPECT_LE(retry, retryMs() + SlackMs);
+            const qint64 expected = i == 0 ? retryMs() : product.reconnectPauseMs;
+            EXPECT_GE(retry, earliest(expected));
+            EXPECT_LE(retry, expected + SlackMs);
         }
         EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
         EXPECT_TRUE(waitFor([&] { return model->inOfflineMode(); }));

@@ -109,8 +109,9 @@ TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
 // A peer that takes the connection and says nothing (a mixer whose program hangs while its
 // network still accepts, another device at its address) is dropped after the watchdog's time as
 // one that falls silent later: the screens show the link dropped (offline, the simulation of the
-// chosen model standing in), and it is tried again and again, said once in the log. The same
-// for a first connection and for the chosen mixer back after a drop.
+// chosen model standing in, also while the next connection it takes opens), and it is tried
+// again and again, said once in the log. The same for a first connection and for the chosen
+// mixer back after a drop.
 TEST(MixerLinkSilentPeerTest, APeerThatTakesTheConnectionAndSaysNothingIsDroppedAndTriedAgain)
 {
     for (const bool afterASession : {false, true}) {
@@ -141,7 +142,10 @@ TEST(MixerLinkSilentPeerTest, APeerThatTakesTheConnectionAndSaysNothingIsDropped
         ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= taken + 2; }, 20000));
         EXPECT_GE(fake.connections().at(taken - 1).closedAtMs - takenAt, timings.watchdogMs - 50);
         EXPECT_TRUE(waitFor([&] { return model->inOfflineMode() && !model->isDisconnected(); }));
-        EXPECT_GE(offline.count() - offlineBefore, 2) << "offline at each drop, online at each connection";
+        // Never online: the connections it took never opened, the simulation stood in.
+        for (int i = offlineBefore; i < offline.count(); ++i) {
+            EXPECT_TRUE(offline.at(i).at(0).toBool()) << "online at connection " << i;
+        }
         EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
         // Said once: as the watchdog's drop, or as the close that began the trouble.
         EXPECT_EQ(log.count(QStringLiteral("Mixer link to 127.0.0.1: ")), 1);
@@ -157,6 +161,88 @@ TEST(MixerLinkSilentPeerTest, APeerThatTakesTheConnectionAndSaysNothingIsDropped
         EXPECT_TRUE(waitFor([&] { return !model->inOfflineMode() && !model->isDisconnected(); }));
         model.reset();
         Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
+// A peer at the mixer's address that talks and never opens the session (a line every 100 ms and
+// never a header, or a header and never a model line) is dropped once the opening's time has
+// passed from the connection, however much it says meanwhile: said once in the log, tried again,
+// sent nothing and never announced online. The same for a first connection and for the chosen
+// mixer back after a drop, where the simulation stands in throughout.
+TEST(MixerLinkTalkingPeerTest, APeerThatTalksAndNeverOpensIsDroppedAtTheOpeningsTimeAndTriedAgain)
+{
+    const struct
+    {
+        const char* name;
+        bool header;
+    } cases[] = {{"never a header", false}, {"a header and never a model line", true}};
+    for (const auto& c : cases) {
+        for (const bool afterASession : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (afterASession ? ", the mixer back after a drop" : ", a first connection"));
+            FakeMixer fake;
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
+                                                std::to_string(fake.port()));
+            MixerLinkTimings timings = fastTimings();
+            timings.openingMs = 600;
+            LogCapture log;
+            auto model = std::make_unique<MixerModel>(timings);
+            MixerConnect& link = *model->mixerConnect();
+            int taken = 1;
+            if (afterASession) {
+                model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+                ASSERT_TRUE(
+                    waitFor([&] { return fake.received("PRESETLIST^fxroom") && !model->inOfflineMode(); }));
+                taken = 2;
+            }
+            QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+            QSignalSpy began(&link, &MixerConnect::sessionBegan);
+            fake.answerOpening = c.header;
+            fake.sendModelLine = false;
+            QTimer talking;
+            QObject::connect(&talking, &QTimer::timeout, [&] { fake.send("RTA^AAAAAAAA\n"); });
+            talking.start(100);
+            if (afterASession) {
+                fake.closeClient();
+            } else {
+                model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+            }
+
+            // Dropped at the opening's time, and taken again: three connections that never opened.
+            ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= taken + 2; }, 20000));
+            talking.stop();
+            for (int n = taken; n < taken + 2; ++n) {
+                const FakeMixer::Connection connection = fake.connections().at(n - 1);
+                EXPECT_GE(connection.closedAtMs - connection.openedAtMs, timings.openingMs - 50) << n;
+                EXPECT_EQ(fake.commands(n), QList<QByteArray>()) << "nothing is queued for it";
+            }
+            EXPECT_EQ(log.count(QStringLiteral("has not opened its session")), 1);
+            EXPECT_EQ(
+                log.count(QStringLiteral("The mixer at 127.0.0.1 has not opened its session (its header and "
+                                         "model line) 600 ms after the connection; dropping it")),
+                1);
+            // Never announced online: no session of a mixer began, and the screens stayed offline
+            // (the simulation of the chosen model standing in from the first drop on).
+            for (const QList<QVariant>& session : began) {
+                EXPECT_TRUE(session.at(1).toBool()) << "a connection's session began";
+            }
+            for (const QList<QVariant>& change : offline) {
+                EXPECT_TRUE(change.at(0).toBool()) << "announced online";
+            }
+            EXPECT_TRUE(model->inOfflineMode());
+            EXPECT_FALSE(model->isDisconnected());
+
+            // Once it opens, a session holds.
+            fake.answerOpening = true;
+            fake.sendModelLine = true;
+            ASSERT_TRUE(waitFor(
+                [&] { return fake.commands(fake.connectionCount()).contains("PRESETLIST^fxroom"); }, 20000));
+            EXPECT_TRUE(waitFor([&] { return !model->inOfflineMode() && !model->isDisconnected(); }));
+            EXPECT_EQ(log.count(QStringLiteral("has not opened its session")), 1);
+            EXPECT_EQ(log.count(QStringLiteral("Mixer opening: the mixer opened its session after ")), 1);
+            model.reset();
+            Ombrel::NetworkTargets::clearOverrides();
+        }
     }
 }
 
@@ -593,11 +679,13 @@ TEST(MixerLinkStatesTest, EachEventMovesTheLinkToItsNextState)
          {Event::Connect, Event::MixerCloses},
          {State::Connecting, State::Header, State::AwaitingModel, State::SessionWindow, State::Session,
           State::Connecting, State::OfflineHeader, State::OfflineAwaitingModel, State::OfflineSession,
-          State::Header, State::AwaitingModel, State::SessionWindow, State::Session}},
+          State::StandInHeader, State::StandInAwaitingModel, State::SessionWindow, State::Session}},
         {"a mixer of another model",
          {Event::ConnectOtherModel},
          {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::OfflineHeader,
-          State::OfflineAwaitingModel, State::OfflineSession, State::Header, State::AwaitingModel}},
+          State::OfflineAwaitingModel, State::OfflineSession, State::StandInHeader,
+          State::StandInAwaitingModel, State::OfflineSession, State::StandInHeader,
+          State::StandInAwaitingModel}},
         {"no chosen model",
          {Event::ConnectNoModel},
          {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::Header,
@@ -826,8 +914,9 @@ TEST(MixerLinkBackPressure, AFloodingMixerIsHeldBackWhileTheModelsAreBehind)
 // Every session with a mixer opens with the six opening commands, each once and in their order,
 // however the connection came about: also when the simulation of an offline system, or of a
 // mixer that went away, had the link counted as connected before the mixer answered. The USB
-// sticks are asked for once, though the playback strip asks for them too whenever it is made (as
-// the session starts, and while the simulation runs, which answers nothing).
+// sticks are asked for once, behind them, as the link leaves offline mode in the mixer's session,
+// though the playback strip asks for them too whenever it is made (as the session starts, and
+// while the simulation runs, which answers nothing).
 enum class ConnectionRoute
 {
     Fresh,                // connected with nothing before
@@ -880,11 +969,8 @@ protected:
     // (a command queued after the start comes after it).
     void awaitSession(int connection)
     {
-        ASSERT_TRUE(waitFor([&] {
-            const MixerConnect::LinkState state = model->mixerConnect()->linkState();
-            return fake.connectionCount() == connection && (state == MixerConnect::LinkState::SessionWindow ||
-                                                            state == MixerConnect::LinkState::Session);
-        }));
+        ASSERT_TRUE(
+            waitFor([&] { return fake.connectionCount() == connection && model->mixerConnect()->linked(); }));
         // The playback strip made as the session starts.
         player->usbMounts();
         const QByteArray after = "MEDIA_GET_PLISTS";
@@ -937,7 +1023,7 @@ TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSix
     for (int connection = 1; connection <= c.connections; ++connection) {
         SCOPED_TRACE(connection);
         EXPECT_EQ(fake.commandsStartingWith({"USBMOUNTS", "SETD^settings.", "PRESETLIST^"}, connection),
-                  QList<QByteArray>{"USBMOUNTS"} + ConnectCommands);
+                  ConnectCommands + QList<QByteArray>{"USBMOUNTS"});
     }
 }
 

@@ -230,84 +230,213 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
     }
 }
 
-// A mixer back after its offline time is asked which way the settings go. What the user changes
-// while its connection waits for the mixer to name its model (CH1's level and its mute) is not
-// written to it before the answer: Send then puts it on the wire with the system, Receive takes
-// the mixer's settings, which it never ran over.
-TEST_F(SessionOpeningTest, WhatTheUserChangesBeforeTheMixerBackLateNamesItsModelWaitsForTheAnswer)
+// A mixer back after its offline time, or one back within it that restarted meanwhile, is asked
+// which way the settings go. What the user changes while its connection opens (CH1's level and its
+// mute, between the connection and the mixer's model line) goes to the simulation standing in, never
+// to that connection: it is the session's, and is not written to the mixer before the answer. Send
+// then puts it on the wire with the system; Receive takes the mixer's settings, which it never ran
+// over, onto the screens.
+TEST_F(SessionOpeningTest, WhatTheUserChangesWhileTheMixerBackOpensWaitsForTheAnswer)
 {
     const QByteArray UsersLevel = "0.196";
-    for (const bool send : {true, false}) {
-        SCOPED_TRACE(send ? "Send" : "Receive");
+    for (const bool late : {true, false}) {
+        for (const bool send : {true, false}) {
+            SCOPED_TRACE(std::string(late ? "back late, " : "back in time, restarted, ") +
+                         (send ? "Send" : "Receive"));
+            folder.reset();
+            folder = std::make_unique<PrivateDataFolder>();
+            ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+            fake.answerOpening = true;
+            fake.restart();
+            MixerLinkTimings timings = SavedSystemsRun::timings(50);
+            timings.offlineTimeoutMs = late ? 1 : 60000;
+            timings.keepAliveMs = 100;
+            const int before = fake.connectionCount();
+            SavedSystemsRun run(folder->path(), timings);
+            run.mixer.setSendDrainMs(200);
+            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 1 && asked.count() == 1; }));
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+            ASSERT_EQ(fake.held("i.0.mix"), BandLevel);
+
+            // Gone, for longer than the offline time or restarting with a level of its own on CH1; back,
+            // it takes the connection and waits.
+            fake.goAway();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.session().state() == (late ? State::OpensAsking : State::StandsInSent);
+            }));
+            const QByteArray desksLevel = late ? BandLevel : MixersLevel;
+            if (!late) {
+                fake.restart();
+                fake.send("SETD^i.0.mix^" + MixersLevel + "\nSETD^i.0.mute^0\n");
+            }
+            fake.answerOpening = false;
+            QSignalSpy began(run.mixer.mixerConnect(), &MixerConnect::sessionBegan);
+            fake.comeBack();
+            ASSERT_TRUE(fake.back());
+            const int back = before + 2;
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return fake.connectionCount() == back && fake.opening().size() > 0 && fake.clientConnected();
+            }));
+            run.mixer.getChModel(0)->setGain(UsersLevel.toDouble());
+            run.mixer.getChModel(0)->setMute(true);
+            ASSERT_EQ(shownLevel(run), UsersLevel);
+            // The connection is not the mixer's yet: the simulation answers the moves.
+            EXPECT_TRUE(run.mixer.inOfflineMode());
+            EXPECT_TRUE(began.isEmpty());
+
+            // It names its model and reports its settings; the question is asked.
+            fake.send(fake.header + "SETS^model^rivob\n" + fake.report());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 2 && asked.count() == 2; }));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            EXPECT_EQ(levelsSent(back), QList<QByteArray>()) << "written before the answer";
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
+            EXPECT_EQ(fake.held("i.0.mix"), desksLevel);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            EXPECT_EQ(shownLevel(run), UsersLevel);
+
+            if (send) {
+                run.mixer.sendSystemData(run.list.systemPath());
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+                EXPECT_EQ(levelsSent(back).value(levelsSent(back).size() - 1), UsersLevel);
+                EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
+                EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
+                EXPECT_EQ(shownLevel(run), UsersLevel);
+                save(run);
+                EXPECT_EQ(storedLevel(Band), UsersLevel);
+            } else {
+                run.mixer.receiveMixerSettings();
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(back).contains("INIT"); }));
+                // The mixer's answer to INIT holds both, each line taken in its turn.
+                EXPECT_TRUE(OmbrelTest::waitFor(
+                    [&] { return shownLevel(run) == desksLevel && !run.mixer.getChModel(0)->mute(); }));
+                EXPECT_EQ(levelsSent(back), QList<QByteArray>());
+                EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
+                EXPECT_EQ(fake.held("i.0.mix"), desksLevel);
+                save(run);
+                EXPECT_EQ(storedLevel(Band), desksLevel);
+            }
+            // The lines not written count no longer as on their way: the desk's own change is taken.
+            fake.send("SETD^i.0.mix^0.7\n");
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == "0.7"; }));
+        }
+    }
+}
+
+// A desk that hangs with its network up after a Send: the link's next connection is taken by the
+// hung desk's network and goes unanswered until it is dropped at the opening's time, and so on. A connection
+// is the mixer's only once its opening is over: until then the simulation stands in, the screens stay offline
+// (the top bar reads Offline), the simulation's engines stay, and the user's moves meanwhile (CH1's level and
+// its mute) go to the simulation, never to such a connection, and are the session's: shown and saved. The
+// desk back within the offline time as it was is asked "Send or Receive?", with nothing of it taken nor
+// anything sent to it before the answer, whose Send puts the moves on it; back holding the moves (made on the
+// desk too), it goes on unasked.
+TEST_F(SessionOpeningTest, AHungDesksConnectionsAreNotTheMixersUntilTheirOpeningIsOver)
+{
+    const QByteArray UsersLevel = "0.3";
+    for (const bool deskHasTheMoves : {false, true}) {
+        SCOPED_TRACE(deskHasTheMoves ? "back holding the moves" : "back as it was");
         folder.reset();
         folder = std::make_unique<PrivateDataFolder>();
         ASSERT_NO_FATAL_FAILURE(makeTheSystems());
-        fake.answerOpening = true;
+        fake.openingDump.clear();
+        fake.saysNothing = false;
+        fake.restart();
         MixerLinkTimings timings = SavedSystemsRun::timings(50);
-        timings.offlineTimeoutMs = 1;
         timings.keepAliveMs = 100;
+        // The hung desk's connections end at the opening's time; no silence of the fake's, however
+        // busy the machine, ends the session of the desk back.
+        timings.watchdogMs = 60000;
+        timings.openingMs = 2000;
         const int before = fake.connectionCount();
         SavedSystemsRun run(folder->path(), timings);
         run.mixer.setSendDrainMs(200);
         QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
         QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+        const auto state = [&] { return run.mixer.session().state(); };
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 1 && asked.count() == 1; }));
         run.mixer.sendSystemData(run.list.systemPath());
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent && !run.mixer.systemBusy(); }));
         ASSERT_EQ(fake.held("i.0.mix"), BandLevel);
+        ASSERT_EQ(fake.held("i.0.mute"), QByteArray("0"));
 
-        // Gone for longer than the offline time; back, it takes the connection and waits.
-        fake.goAway();
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::OpensAsking; }));
-        fake.answerOpening = false;
+        // The desk's program hangs: its connection closes, and the next one it takes goes unanswered.
+        QSignalSpy offline(&run.mixer, &MixerModel::inOfflineModeChanged);
         QSignalSpy began(run.mixer.mixerConnect(), &MixerConnect::sessionBegan);
-        fake.comeBack();
-        ASSERT_TRUE(fake.back());
-        const int back = before + 2;
+        fake.saysNothing = true;
+        fake.closeClient();
+        const int hung = before + 2;
         ASSERT_TRUE(OmbrelTest::waitFor([&] {
-            return fake.connectionCount() == back && fake.opening().size() > 0 &&
-                   run.mixer.mixerConnect()->linkState() == MixerConnect::LinkState::Header &&
-                   !began.isEmpty() && !began.last().at(1).toBool();
+            return fake.connectionCount() >= hung && fake.clientConnected() && fake.opening().size() > 0;
         }));
+        EXPECT_TRUE(run.mixer.inOfflineMode());
+        EXPECT_FALSE(run.mixer.isDisconnected());
+        EXPECT_NE(run.mixer.fxModel(0), nullptr) << "the simulation's engines went";
         run.mixer.getChModel(0)->setGain(UsersLevel.toDouble());
         run.mixer.getChModel(0)->setMute(true);
-        ASSERT_EQ(shownLevel(run), UsersLevel);
-
-        // It names its model and reports its settings; the question is asked.
-        fake.send(fake.header + "SETS^model^rivob\n" + fake.report());
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return windows.count() == 2 && asked.count() == 2; }));
-        ASSERT_TRUE(run.handedOverReached(fake));
-        EXPECT_EQ(levelsSent(back), QList<QByteArray>()) << "written before the answer";
-        EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
-        EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
-        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
-        EXPECT_EQ(shownLevel(run), UsersLevel);
-
-        if (send) {
-            run.mixer.sendSystemData(run.list.systemPath());
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
-            EXPECT_EQ(levelsSent(back).value(levelsSent(back).size() - 1), UsersLevel);
-            EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
-            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
-            EXPECT_EQ(shownLevel(run), UsersLevel);
-            save(run);
-            EXPECT_EQ(storedLevel(Band), UsersLevel);
-        } else {
-            run.mixer.receiveMixerSettings();
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(back).contains("INIT"); }));
-            // The mixer's answer to INIT holds both, each line taken in its turn.
-            EXPECT_TRUE(OmbrelTest::waitFor(
-                [&] { return shownLevel(run) == BandLevel && !run.mixer.getChModel(0)->mute(); }));
-            EXPECT_EQ(levelsSent(back), QList<QByteArray>());
-            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
-            EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
-            save(run);
-            EXPECT_EQ(storedLevel(Band), BandLevel);
+        if (deskHasTheMoves) {
+            fake.send("SETD^i.0.mix^" + UsersLevel + "\nSETD^i.0.mute^1\n");
         }
-        // The lines not written count no longer as on their way: the desk's own change is taken.
-        fake.send("SETD^i.0.mix^0.7\n");
-        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shownLevel(run) == "0.7"; }));
+        // Dropped, and taken again by the hung desk's network.
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return fake.connectionCount() >= hung + 1 && fake.clientConnected(); }, 30000));
+        EXPECT_TRUE(run.mixer.inOfflineMode());
+        EXPECT_NE(run.mixer.fxModel(0), nullptr);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+        save(run);
+        EXPECT_EQ(storedLevel(Band), UsersLevel);
+        const QByteArray savedCh0 = OmbrelTest::readFile(folderOf(Band) + QStringLiteral("/ch0"));
+
+        // The desk answers again, from its next connection on, within the offline time.
+        fake.saysNothing = false;
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return windows.count() == 2 && !run.mixer.inOfflineMode(); }, 30000));
+        const int back = fake.connectionCount();
+        ASSERT_TRUE(run.handedOverReached(fake));
+        for (const QList<QVariant>& change : offline) {
+            EXPECT_TRUE(change.at(0).toBool() || &change == &offline.last())
+                << "online before the desk opened";
+        }
+        int connections = 0;
+        for (const QList<QVariant>& session : began) {
+            connections += session.at(1).toBool() ? 0 : 1;
+        }
+        EXPECT_EQ(connections, 1) << "the sessions of connections that never opened began";
+        for (int n = hung; n < back; ++n) {
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^"}, n), QList<QByteArray>())
+                << "queued to connection " << n;
+        }
+        EXPECT_EQ(shownLevel(run), UsersLevel);
+        EXPECT_TRUE(run.mixer.getChModel(0)->mute());
+        save(run);
+        if (!deskHasTheMoves) {
+            EXPECT_EQ(asked.count(), 2);
+            EXPECT_EQ(state(), State::Asking);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.0.mute^", "INIT"}, back),
+                      QList<QByteArray>())
+                << "sent before the answer";
+            EXPECT_EQ(OmbrelTest::readFile(folderOf(Band) + QStringLiteral("/ch0")), savedCh0);
+            EXPECT_EQ(fake.held("i.0.mix"), BandLevel);
+
+            // Send: the desk ends at what the screens show.
+            run.mixer.sendSystemData(run.list.systemPath());
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return state() == State::Sent; }));
+        } else {
+            EXPECT_EQ(asked.count(), 1);
+            EXPECT_EQ(state(), State::Received);
+            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+        }
+        EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
+        EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
+        EXPECT_EQ(shownLevel(run), UsersLevel);
+        EXPECT_TRUE(run.mixer.getChModel(0)->mute());
+        save(run);
+        EXPECT_EQ(storedLevel(Band), UsersLevel);
     }
 }
 

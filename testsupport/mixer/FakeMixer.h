@@ -74,10 +74,11 @@ public:
 
     // What the fake answers to the opening request, and after how long.
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
-    bool answerOpening = true;
+    // Both may be changed while the fake runs, from any thread: the next connection follows.
+    std::atomic<bool> answerOpening{true};
     int answerDelayMs = 0;
     // false: the answer is the header alone, and the test sends the model line when it likes.
-    bool sendModelLine = true;
+    std::atomic<bool> sendModelLine{true};
     // Sent right after the model line and what the fake holds, as the rest of the mixer's state
     // dump (a device it names, say). Not held: sent as it is at each connection.
     QByteArray openingDump;

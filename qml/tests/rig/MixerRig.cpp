@@ -95,6 +95,7 @@ void MixerRig::create()
         // The fake mixer is silent between its answers where a mixer would send its meters:
         // a case that takes its time on a busy machine must not see the link dropped.
         timings.watchdogMs = 600000;
+        timings.openingMs = 600000;
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
     m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>(m_model.get());

@@ -132,6 +132,7 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     , m_linkFailures(failureReport("Mixer link", timings))
     , m_wrongModel(failureReport("Mixer model check", timings))
     , m_unanswered(failureReport("Mixer keep-alive answers", timings))
+    , m_unopened(failureReport("Mixer opening", timings))
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
@@ -315,13 +316,19 @@ MixerConnect::SIMULATE_TYPE MixerConnect::simulateType(const QString& token)
 bool MixerConnect::isOffline(LinkState state)
 {
     return state == LinkState::OfflineHeader || state == LinkState::OfflineAwaitingModel ||
-           state == LinkState::OfflineSession;
+           state == LinkState::OfflineSession || state == LinkState::StandInHeader ||
+           state == LinkState::StandInAwaitingModel;
+}
+
+bool MixerConnect::opens(LinkState state)
+{
+    return state == LinkState::Header || state == LinkState::AwaitingModel ||
+           state == LinkState::StandInHeader || state == LinkState::StandInAwaitingModel;
 }
 
 bool MixerConnect::isLinked(LinkState state)
 {
-    return state == LinkState::Header || state == LinkState::AwaitingModel ||
-           state == LinkState::SessionWindow || state == LinkState::Session;
+    return sends(state);
 }
 
 // ---- Engine thread ----
@@ -347,13 +354,18 @@ void MixerConnect::onStarted()
         }
     });
 
+    m_openingTimer = new QTimer(this);
+    m_openingTimer->setSingleShot(true);
+    m_openingTimer->setInterval(m_timings.openingMs);
+    connect(m_openingTimer, &QTimer::timeout, this, &MixerConnect::onOpeningTimeout);
+
     announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer, &m_askTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer, &m_askTimer, &m_openingTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -379,8 +391,11 @@ void MixerConnect::enterState(LinkState next)
         m_lateOpening = false;
     }
     m_state.store(next);
-    if (next == LinkState::Header || next == LinkState::OfflineHeader) {
-        // A connection or a simulation begins a session of its own.
+    if (!opens(next) && m_openingTimer) {
+        m_openingTimer->stop();
+    }
+    if (next == LinkState::SessionWindow || next == LinkState::OfflineHeader) {
+        // A connection whose opening is over, or a simulation, begins a session of its own.
         const quint64 session = ++m_session;
         const bool simulated = next == LinkState::OfflineHeader;
         toModels([this, session, simulated] {
@@ -416,6 +431,7 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
         m_linkFailures.ended(instead);
         m_wrongModel.ended(instead);
         m_unanswered.ended(instead);
+        m_unopened.ended(instead);
     }
     m_host = host;
     m_modelToken = modelToken;
@@ -432,13 +448,25 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
 
 void MixerConnect::onConnected()
 {
-    m_simulateType.store(SIMULATE_NONE);
-    enterState(LinkState::Header);
-    announce(&MixerConnect::offlineModeChanged, false);
+    // The connection is not the mixer's before its opening is over: a simulation of the chosen
+    // mixer goes on standing in for it until then.
+    if (m_state.load() == LinkState::OfflineSession) {
+        enterState(LinkState::StandInHeader);
+    } else {
+        // A simulation without a mixer (a loudspeaker-only system) ends.
+        const bool wasOffline = offlineMode();
+        m_simulateType.store(SIMULATE_NONE);
+        enterState(LinkState::Header);
+        if (wasOffline) {
+            announce(&MixerConnect::offlineModeChanged, false);
+        }
+    }
+    m_openingTimer->start();
 
     dropQueuedCommands();
     m_buffer.clear();
     resetAnswers();
+    m_openingRequests = 0;
     m_presetPending = false;
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
@@ -459,7 +487,7 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
         return false;
     }
     m_buffer.clear();
-    if (!offlineMode()) {
+    if (isLinked(m_state.load()) || opens(m_state.load())) {
         qCWarning(lcMixerLink).noquote()
             << QStringLiteral("The mixer at %1 sent %2 bytes %3; dropping the connection")
                    .arg(m_host)
@@ -485,7 +513,8 @@ void MixerConnect::parseData(QByteArray chunk)
     m_buffer.append(chunk);
 
     const LinkState state = m_state.load();
-    if (state == LinkState::Header || state == LinkState::OfflineHeader) {
+    if (state == LinkState::Header || state == LinkState::StandInHeader ||
+        state == LinkState::OfflineHeader) {
         const int end = m_buffer.indexOf("\n\n");
         if (end < 0) {
             // Only the last byte can begin the header's closing blank line.
@@ -493,11 +522,12 @@ void MixerConnect::parseData(QByteArray chunk)
             return;
         }
         m_buffer.remove(0, end + 2);
-        if (state == LinkState::Header) {
-            enterState(LinkState::AwaitingModel);
-            emit requestStartKeepAliveTimer();
-        } else {
+        if (state == LinkState::OfflineHeader) {
             enterState(LinkState::OfflineAwaitingModel);
+        } else {
+            enterState(state == LinkState::Header ? LinkState::AwaitingModel
+                                                  : LinkState::StandInAwaitingModel);
+            emit requestStartKeepAliveTimer();
         }
     }
 
@@ -561,11 +591,13 @@ bool MixerConnect::checkModelLine()
         emit requestDisconnectFromHost();
         return true;
     }
-    const bool online = !offlineMode();
+    const LinkState opening = m_state.load();
+    const bool online = opens(opening);
     // Whether a mixer, or the simulation of one, was there before this session.
     const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
+        m_unopened.ended("the mixer opened its session");
         if (m_absence.isValid()) {
             const qint64 absent = m_absence.elapsed();
             m_absence.invalidate();
@@ -577,16 +609,21 @@ bool MixerConnect::checkModelLine()
     }
     // The window's timer starts with the state, ahead of the announcements; nothing it does
     // is seen before they are sent.
+    if (opening == LinkState::StandInAwaitingModel) {
+        m_standInEnded = m_session.load();
+    }
     enterState(online ? LinkState::SessionWindow : LinkState::OfflineSession);
+    if (online) {
+        // The simulation that stood in, if one did, ends with the opening; the models hear that the
+        // link left offline mode in the mixer's session (the media player then asks for its sticks).
+        m_simulateType.store(SIMULATE_NONE);
+        announce(&MixerConnect::offlineModeChanged, false);
+    }
     setDisconnected(false);
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
-        if (m_syncSend.load() || m_lateOpening) {
-            dropHeldSettings();
-        }
-        // The commands held while the model was not known go out now, in their order, and the
-        // session's opening commands after them, whatever stood in for the mixer before.
+        // The session's opening commands, whatever stood in for the mixer before.
         m_commandQueue.append(openingCommands());
         emit processQueue();
     } else if (!mixerWasThere) {
@@ -612,9 +649,14 @@ void MixerConnect::readLine(const QByteArray& line)
         m_linkFailures.ended("connected again");
     }
     // Only the first line of an answer to the request counts (KeepAliveAnswers says what else is
-    // assumed of the answers); any other line is the mixer talking.
+    // assumed of the answers); any other line is the mixer talking. The mixer answers in order:
+    // the requests written while it opened are answered first, and tell of no session's lines.
     switch (m_answers.kindOf(line)) {
     case KeepAliveAnswers::LineKind::Answer:
+        if (m_openingRequests > 0) {
+            --m_openingRequests;
+            break;
+        }
         onKeepAliveAnswered();
         break;
     case KeepAliveAnswers::LineKind::OfAnAnswer:
@@ -680,55 +722,50 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd, quint64 session
         answerOffline(cmd);
         return;
     }
+    if (session != 0 && session == m_standInEnded && session + 1 == m_session.load()) {
+        // Made while the simulation stood in for the mixer whose opening has just ended, before the
+        // models heard of its session: the simulation's, as they meant it. It is the session's
+        // (weighed when the opening decides), and never the mixer's.
+        if (loopsBack(cmd)) {
+            parseCommand(cmd, MixerLineOrigin::Echo);
+            toModels([this, session] { m_onTheirWay.allRead(session); });
+        }
+        return;
+    }
     if (session != m_session) {
         qCDebug(lcMixerLink).noquote() << "Dropped a command of an ended session" << session << "(now"
                                        << m_session.load() << "):" << QString::fromUtf8(cmd.left(80));
         return;
     }
-    const LinkState state = m_state.load();
-    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
-    if (!m_link->isConnected() || (!beforeModel && !sends(state))) {
+    // Nothing is queued for a connection whose opening is not over: its session has not begun.
+    if (!m_link->isConnected() || !sends(m_state.load())) {
         return;
     }
     m_commandQueue.append(cmd);
-    // Until the mixer has named its model the command waits: meant for the chosen model, it
-    // must not reach a mixer of another. That holds from the connection on, while the header is
-    // still being read too: what the models ask for on hearing that the link left offline mode
-    // (the media player's "USBMOUNTS") is queued then.
-    if (sends(state)) {
-        emit processQueue();
-    }
+    emit processQueue();
 }
 
 void MixerConnect::onRequestEchoMark(quint64 mark)
 {
-    const LinkState state = m_state.load();
-    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
-    if (offlineMode() || !m_link->isConnected() || (!beforeModel && !sends(state))) {
+    if (offlineMode() || !m_link->isConnected() || !sends(m_state.load())) {
         // The simulation has answered every command before the mark, and a link that sends
         // nothing echoes nothing.
         announce(&MixerConnect::echoesMarked, mark);
         return;
     }
     m_commandQueue.append(markEntry(mark));
-    if (sends(state)) {
-        emit processQueue();
-    }
+    emit processQueue();
 }
 
 void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
 {
-    const LinkState state = m_state.load();
-    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
     // Only a mixer whose session the commands were made for can have them.
-    if (session != m_session || !m_link->isConnected() || (!beforeModel && !sends(state))) {
+    if (session != m_session || !m_link->isConnected() || !sends(m_state.load())) {
         return;
     }
     m_answers.awaitDelivery(mark, session);
     m_commandQueue.append(deliveryEntry(mark));
-    if (sends(state)) {
-        emit processQueue();
-    }
+    emit processQueue();
 }
 
 void MixerConnect::onDeliveryMarkPassed(quint64 mark)
@@ -843,33 +880,35 @@ void MixerConnect::dropQueuedCommands()
     m_commandQueue.clear();
 }
 
-void MixerConnect::dropHeldSettings()
+void MixerConnect::simulatedText(const QByteArray& text)
 {
-    if (std::any_of(m_commandQueue.cbegin(), m_commandQueue.cend(), &MixerConnect::isDeliveryEntry)) {
+    const LinkState state = m_state.load();
+    if (state != LinkState::StandInHeader && state != LinkState::StandInAwaitingModel) {
+        parseData(text);
         return;
     }
-    const quint64 session = m_session.load();
-    int dropped = 0;
-    for (int i = 0; i < m_commandQueue.size();) {
-        const QByteArray& entry = m_commandQueue.at(i);
-        if (!entry.startsWith(mixerWordLead(MixerWord::SetNumber)) &&
-            !entry.startsWith(mixerWordLead(MixerWord::SetText))) {
-            ++i;
-            continue;
+    // The link's bytes are the opening connection's: the simulation's lines go to the models as
+    // its session's, apart from them.
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.isEmpty()) {
+            parseCommand(QByteArray(line).replace('\r', QByteArray()));
         }
-        if (loopsBack(entry)) {
-            toModels([this, path = MixerLine::path(entry), session] { m_onTheirWay.dropped(path, session); });
-        }
-        m_commandQueue.removeAt(i);
-        ++dropped;
     }
-    if (dropped > 0) {
-        qCInfo(lcMixerLink).noquote()
-            << QStringLiteral("%1 setting(s) changed before the mixer at %2 named its model are not sent: "
-                              "the session's opening decides")
-                   .arg(dropped)
-                   .arg(m_host);
+}
+
+void MixerConnect::onOpeningTimeout()
+{
+    if (!opens(m_state.load())) {
+        return;
     }
+    m_unopened.occurred(
+        QStringLiteral("The mixer at %1 has not opened its session (its header and model line) "
+                       "%2 ms after the connection; dropping it")
+            .arg(m_host)
+            .arg(m_timings.openingMs)
+            .toStdString());
+    m_buffer.clear();
+    emit requestDisconnectFromHost();
 }
 
 void MixerConnect::onProcessQueue()
@@ -931,6 +970,10 @@ void MixerConnect::onPresetReadTimeout()
 void MixerConnect::onMessageSent(const QByteArray& message)
 {
     if (message == keepAliveRequest()) {
+        if (!sends(m_state.load())) {
+            ++m_openingRequests;
+            return;
+        }
         // Its answer tells the models that the mixer has read what they were handed back before.
         m_answers.requestWritten();
         toModels([this, session = m_session.load()] { m_onTheirWay.asked(session); });
@@ -967,13 +1010,19 @@ void MixerConnect::onDisconnected()
     // chosen; a connection that never named the chosen model (a failed attempt, a mixer of
     // another model at the address) neither starts nor ends it.
     const LinkState lost = m_state.load();
-    if (isLinked(lost)) {
+    if (isLinked(lost) || lost == LinkState::Header || lost == LinkState::AwaitingModel) {
         if (std::exchange(m_requestedDrop, false)) {
             m_absence.invalidate();
         } else if (sends(lost) && !m_absence.isValid()) {
             m_absence.start();
         }
         enterState(unlinkedState());
+    } else if (lost == LinkState::StandInHeader || lost == LinkState::StandInAwaitingModel) {
+        // A connection that never opened: the simulation goes on standing in, its session too.
+        if (std::exchange(m_requestedDrop, false)) {
+            m_absence.invalidate();
+        }
+        enterState(LinkState::OfflineSession);
     }
     if (!offlineMode()) {
         m_allCommandsTimer->stop();
@@ -1062,7 +1111,7 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
             return;
         }
         for (const QByteArray& line : effects) {
-            parseData(line);
+            simulatedText(line);
         }
     }
     setDisconnected(m_modelToken.isEmpty());
@@ -1070,7 +1119,13 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
 
 void MixerConnect::leaveOfflineMode()
 {
-    if (offlineMode()) {
+    // A connection opening goes on opening, with nothing standing in for it now.
+    const LinkState state = m_state.load();
+    if (state == LinkState::StandInHeader) {
+        enterState(LinkState::Header);
+    } else if (state == LinkState::StandInAwaitingModel) {
+        enterState(LinkState::AwaitingModel);
+    } else if (offlineMode()) {
         enterState(unlinkedState());
     }
     setDisconnected(true);
@@ -1082,7 +1137,9 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
     if (cmd.startsWith(mixerWordLead(MixerWord::SetNumber))) {
         // The simulated mixer runs it as it is written: it comes back as its echo, read. Without a
         // simulated mixer's session (a loudspeaker-only system) nothing runs it.
-        if (loopsBack(cmd) && m_state.load() == LinkState::OfflineSession) {
+        const LinkState state = m_state.load();
+        if (loopsBack(cmd) && (state == LinkState::OfflineSession || state == LinkState::StandInHeader ||
+                               state == LinkState::StandInAwaitingModel)) {
             parseCommand(cmd, MixerLineOrigin::Echo);
             toModels([this, session = m_session.load()] { m_onTheirWay.allRead(session); });
         }
@@ -1092,7 +1149,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
         if (list.isEmpty()) {
             qCWarning(lcMixerLink).noquote() << error;
         } else {
-            parseData(list + '\n');
+            simulatedText(list + '\n');
         }
         announce(&MixerConnect::loadOfflineUserPresetList);
     } else if (cmd.startsWith(mixerWordLead(MixerWord::ReadPreset)) && cmd.contains("^f:")) {
@@ -1104,7 +1161,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
             if (preset.isEmpty()) {
                 qCWarning(lcMixerLink).noquote() << error;
             } else {
-                parseData(preset + '\n');
+                simulatedText(preset + '\n');
             }
         }
     } else if (cmd.startsWith(mixerWordLead(MixerWord::WritePreset))) {

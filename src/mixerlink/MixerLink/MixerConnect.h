@@ -49,15 +49,15 @@ class TcpClientThread;
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
-//   Commands queued in Header or AwaitingModel wait for the model line: they go out in order
-//   once it is the chosen model's, and are dropped with the link when it is not. In a session
-//   whose opening sends (or asks which way the settings go), the settings among them are
-//   dropped unless a Send or a Load was made for the connection (dropHeldSettings).
+//   A connection is the mixer's only once its opening (the header and the model line) is over:
+//   its session begins with SessionWindow. Until then nothing is queued for it: what the models
+//   send goes to the simulation standing in (StandIn... below), or nowhere.
+//   Header ... AwaitingModel --the opening's time (the timings' openingMs) from the connection
+//                             passes--> the link is dropped, and tried again (said once)
 //   Header ... Session --nothing received for the watchdog's time, from the connection on--> drop
 //   Every session with a mixer opens with the opening commands (openingCommands), sent once
-//   as it enters SessionWindow, after those held. The engine knows a mixer from its
-//   simulation by the state, so that a mixer connected while the simulation stood in for it
-//   (and the link already counted as connected) opens its session all the same.
+//   as it enters SessionWindow. The engine knows a mixer from its simulation by the state, so
+//   that a mixer connected while the simulation stood in for it opens its session all the same.
 //   Header ... Session --drop--> Connecting (a host is set) or Idle; then, with a model chosen,
 //                                the simulation of that model (below), and the next attempt
 //   simulation asked for --> OfflineHeader --> OfflineAwaitingModel --> OfflineSession (a mixer
@@ -65,7 +65,12 @@ class TcpClientThread;
 //   A simulated mixer that comes up where no mixer was answers the opening commands itself,
 //   from the built-in preset lists; one that stands in for a mixer that went away leaves the
 //   lists that mixer gave.
-//   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
+//   OfflineSession --link connected--> StandInHeader --blank line--> StandInAwaitingModel
+//   StandInAwaitingModel --the chosen model's line--> SessionWindow (the simulation ends there)
+//   StandIn... --drop, another model's line, the opening's time--> OfflineSession, which goes on
+//   Offline.../StandIn... --offline mode left--> Connecting or Idle (Header or AwaitingModel while
+//                                              connected)
+//   OfflineHeader, OfflineAwaitingModel --link connected--> Header
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
 //
@@ -114,7 +119,12 @@ public:
         Session,              // every line is parsed and commands are sent
         OfflineHeader,        // simulated: the simulated mixer's header is being fed
         OfflineAwaitingModel, // simulated, without a mixer model (or before its model line)
-        OfflineSession        // simulated mixer: lines are parsed and commands answered offline
+        OfflineSession,       // simulated mixer: lines are parsed and commands answered offline
+        // Connected while the simulation of the chosen mixer stands in: the mixer's header is
+        // skipped, then its model line awaited. The connection is not the mixer's until its
+        // opening is over: the models work on the simulation, which answers what they send.
+        StandInHeader,
+        StandInAwaitingModel
     };
     Q_ENUM(LinkState)
 
@@ -216,8 +226,11 @@ public:
     // switched on, then its channel, chorus, delay, reverb and room preset lists.
     static QList<QByteArray> openingCommands();
     static bool isOffline(LinkState state);
-    // Connected to a mixer (the states from Header to Session).
+    // Connected to a mixer whose opening is over: its session runs (SessionWindow, Session). A
+    // connection still opening is no session's.
     static bool isLinked(LinkState state);
+    // Connected, the opening (the header and the model line) not over yet.
+    static bool opens(LinkState state);
 
     // I/O-device set-up. The context is read when each line is built; until one is given
     // no series is sent.
@@ -260,7 +273,7 @@ public slots:
     void setSyncSend(bool send);
     // The models' bound for a mixer that dropped off: back after longer than ms (measured here,
     // from the drop, however busy the models' thread is meanwhile), its opening is read as with
-    // the send flag, and what was held for it before it named its model is not sent; -1: none.
+    // the send flag; -1: none.
     void setBackLateAfter(qint64 ms) { m_backLateAfterMs.store(ms); }
 
 signals:
@@ -391,12 +404,11 @@ private:
     void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
     void dropQueuedCommands();
-    // The chosen model named itself in a session whose opening sends the system or asks which
-    // way the settings go: the settings queued while it had not (what the user changed while the
-    // link waited for its header) are not written, as the answer, or the Send the opening makes,
-    // decides what the mixer runs; a Send carries the user's changes. A Send or a Load made for
-    // this connection (a delivery mark among them) is the opening's say: then all of it goes.
-    void dropHeldSettings();
+    // Text the simulated mixer says: read as the link's own bytes, or, while a connection opens
+    // with the simulation standing in, as lines of the simulation's session.
+    void simulatedText(const QByteArray& text);
+    // The connection's opening has not ended within the opening's time: it is dropped.
+    void onOpeningTimeout();
     void requestConnect();
     // Hands one command made for session on to the engine thread.
     void queueCommand(const QByteArray& cmd, quint64 session);
@@ -437,12 +449,21 @@ private:
     QTimer* m_presetReadTimer = nullptr;
     // A request due waits for its spacing.
     QTimer* m_askTimer = nullptr;
+    // Runs from a connection until its opening is over.
+    QTimer* m_openingTimer = nullptr;
+    // The simulation's session that stood in for the mixer whose opening ended last (0: none).
+    quint64 m_standInEnded = 0;
+    // Keep-alive requests written while the connection opened that the mixer has not answered:
+    // no session's, they count for none, and the mixer's first answers are theirs.
+    int m_openingRequests = 0;
     // The link's errors (the watchdog's included) until a connection holds.
     Ombrel::RepeatedConditionReport m_linkFailures;
     // Mixers of another model at the chosen address until the chosen model answers.
     Ombrel::RepeatedConditionReport m_wrongModel;
     // A mixer that talks and does not answer the keep-alive requests, until it answers again.
     Ombrel::RepeatedConditionReport m_unanswered;
+    // Connections whose opening does not end in its time, until one opens.
+    Ombrel::RepeatedConditionReport m_unopened;
 
     std::mutex m_lifeMutex;
 

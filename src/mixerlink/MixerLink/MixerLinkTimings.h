@@ -8,8 +8,11 @@ namespace Nestra {
 // shorten them so that no test waits out a protocol timer.
 struct MixerLinkTimings
 {
-    int keepAliveMs = 2000;         // "ALIVE" and "SNAPSHOTLIST^Default" while a session runs
-    int watchdogMs = 8000;          // silence after which the link is dropped
+    int keepAliveMs = 2000; // "ALIVE" and "SNAPSHOTLIST^Default" while a session runs
+    int watchdogMs = 8000;  // silence after which the link is dropped
+    // From the connection to the end of its opening (the mixer's header and model line): a peer
+    // that talks and does not open is dropped then. The watchdog's time.
+    int openingMs = 8000;
     int reconnectPauseMs = 1000;    // pause after a drop before the next attempt
     int sessionStartPauseMs = 1000; // pause when a reconnected mixer announces its model
     int allCommandsWindowMs = 5000; // the mixer's state dump after a session start
