@@ -390,13 +390,16 @@ void MixerConnect::enterState(LinkState next)
         }
         m_lateOpening = false;
     }
+    const bool begins = next == LinkState::SessionWindow || next == LinkState::OfflineHeader;
+    // A connection whose opening is over, or a simulation, begins a session of its own. Its number
+    // goes ahead of the state, so that whoever reads the state it begins with (linked()) finds the
+    // session that state is of.
+    const quint64 session = begins ? ++m_session : m_session.load();
     m_state.store(next);
     if (!opens(next) && m_openingTimer) {
         m_openingTimer->stop();
     }
-    if (next == LinkState::SessionWindow || next == LinkState::OfflineHeader) {
-        // A connection whose opening is over, or a simulation, begins a session of its own.
-        const quint64 session = ++m_session;
+    if (begins) {
         const bool simulated = next == LinkState::OfflineHeader;
         toModels([this, session, simulated] {
             m_toldSession.store(session);
