@@ -2730,8 +2730,9 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
         const MixerConnect& link = *run.mixer.mixerConnect();
         if (c.pressed == Pressed::Load) {
             ASSERT_TRUE(giveAnswer(run, Answer::Receive));
-            ASSERT_TRUE(OmbrelTest::waitFor(
-                [&] { return bothDifferences(run.mixer, own, own, {}, hall, Engine | Return).isEmpty(); }));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return bothDifferences(run.mixer, own, own, {}, hall, Engine | Return).isEmpty();
+            })) << told(bothDifferences(run.mixer, own, own, {}, hall, Engine | Return));
         }
         const auto press = [&] {
             if (c.pressed == Pressed::Send) {

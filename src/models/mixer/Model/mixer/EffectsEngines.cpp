@@ -296,7 +296,12 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     // A number the line writes as the one the slot holds is that one, echoed or reported.
     const QJsonValue now = held.params.value(key);
     const double sent = now.isDouble() ? MixerLine::reportedValue(now.toDouble(), value) : value;
-    m_reported[std::size_t(index)][paramName] = sent;
+    // What the mixer runs is what it reported or was sent. The echo of a line made while the
+    // session takes no report (the simulation stood in for a mixer whose opening has not decided
+    // yet) went to no mixer.
+    if (origin != MixerLineOrigin::Echo || m_host.takesReports()) {
+        m_reported[std::size_t(index)][paramName] = sent;
+    }
     if (origin == MixerLineOrigin::Echo && !key.isEmpty()) {
         if (model && held.type == model->type() && now.isDouble()) {
             applyParam(paramName, model, now.toDouble());
