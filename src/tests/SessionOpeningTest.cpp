@@ -114,13 +114,26 @@ protected:
         return levels;
     }
 
-    // The systems made anew in a data folder of the case's own, and the desk answering the
-    // keep-alive, quiet, at its own level again, whatever a case before sent it.
-    void freshSystemsAndAnsweringDesk()
+    // The systems made anew in a data folder of the case's own.
+    void freshSystems()
     {
         folder.reset();
         folder = std::make_unique<PrivateDataFolder>();
         ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+    }
+    // Quick link timings, a keep-alive every 100 ms; a mixer back after offlineMs is back late.
+    static MixerLinkTimings quickTimings(int offlineMs = 60000)
+    {
+        MixerLinkTimings timings = SavedSystemsRun::timings(50);
+        timings.offlineTimeoutMs = offlineMs;
+        timings.keepAliveMs = 100;
+        return timings;
+    }
+    // The systems made anew in a data folder of the case's own, and the desk answering the
+    // keep-alive, quiet, at its own level again, whatever a case before sent it.
+    void freshSystemsAndAnsweringDesk()
+    {
+        ASSERT_NO_FATAL_FAILURE(freshSystems());
         fake.answerKeepAlive = true;
         fake.talkEvery(0, {});
         fake.send("SETD^i.0.mix^" + MixersLevel + "\n");
@@ -155,12 +168,8 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
 {
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "back too late" : "back in time");
-        folder.reset();
-        folder = std::make_unique<PrivateDataFolder>();
-        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
-        MixerLinkTimings timings = SavedSystemsRun::timings(50);
-        timings.offlineTimeoutMs = late ? 1 : 60000;
-        timings.keepAliveMs = 100;
+        ASSERT_NO_FATAL_FAILURE(freshSystems());
+        const MixerLinkTimings timings = quickTimings(late ? 1 : 60000);
         const int before = fake.connectionCount();
         SavedSystemsRun run(folder->path(), timings);
         run.mixer.setSendDrainMs(200);
@@ -243,14 +252,10 @@ TEST_F(SessionOpeningTest, WhatTheUserChangesWhileTheMixerBackOpensWaitsForTheAn
         for (const bool send : {true, false}) {
             SCOPED_TRACE(std::string(late ? "back late, " : "back in time, restarted, ") +
                          (send ? "Send" : "Receive"));
-            folder.reset();
-            folder = std::make_unique<PrivateDataFolder>();
-            ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+            ASSERT_NO_FATAL_FAILURE(freshSystems());
             fake.answerOpening = true;
             fake.restart();
-            MixerLinkTimings timings = SavedSystemsRun::timings(50);
-            timings.offlineTimeoutMs = late ? 1 : 60000;
-            timings.keepAliveMs = 100;
+            const MixerLinkTimings timings = quickTimings(late ? 1 : 60000);
             const int before = fake.connectionCount();
             SavedSystemsRun run(folder->path(), timings);
             run.mixer.setSendDrainMs(200);
@@ -339,14 +344,11 @@ TEST_F(SessionOpeningTest, AHungDesksConnectionsAreNotTheMixersUntilTheirOpening
     const QByteArray UsersLevel = "0.3";
     for (const bool deskHasTheMoves : {false, true}) {
         SCOPED_TRACE(deskHasTheMoves ? "back holding the moves" : "back as it was");
-        folder.reset();
-        folder = std::make_unique<PrivateDataFolder>();
-        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+        ASSERT_NO_FATAL_FAILURE(freshSystems());
         fake.openingDump.clear();
         fake.saysNothing = false;
         fake.restart();
-        MixerLinkTimings timings = SavedSystemsRun::timings(50);
-        timings.keepAliveMs = 100;
+        MixerLinkTimings timings = quickTimings();
         // The hung desk's connections end at the opening's time; no silence of the fake's, however
         // busy the machine, ends the session of the desk back.
         timings.watchdogMs = 60000;
@@ -484,9 +486,7 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.trace);
-        folder.reset();
-        folder = std::make_unique<PrivateDataFolder>();
-        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+        ASSERT_NO_FATAL_FAILURE(freshSystems());
         // A desk of its own for each case, on a thread of its own: it answers whatever keeps the
         // models' thread busy, so that only its silence makes the link drop it.
         FakeMixerThread deskThread("SETS^model^rivob\n", QHostAddress(QHostAddress::LocalHost), 0,
@@ -498,10 +498,8 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         FakeMixer& desk = deskThread.fake();
         ASSERT_TRUE(desk.listening()) << desk.errorString().toStdString();
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(desk.port()));
-        MixerLinkTimings timings = SavedSystemsRun::timings(50);
-        timings.keepAliveMs = 100;
+        MixerLinkTimings timings = quickTimings(c.late ? 1 : 60000);
         timings.watchdogMs = 2000;
-        timings.offlineTimeoutMs = c.late ? 1 : 60000;
         const int back = 2;
         SavedSystemsRun run(folder->path(), timings);
         run.mixer.setSendDrainMs(200);
