@@ -108,6 +108,11 @@ public:
         talking.stop();
         waitFor([&] { return !openings.isEmpty() && !m_model->inOfflineMode(); }, 30000);
         check(!openings.isEmpty() && talkingAsked.isEmpty(), "back as it was: the session goes on unasked");
+        // The link's failures are over once the mixer talks in its session: said in the log, and
+        // the next failure is said anew.
+        const auto saidBack = [this] { return logCount(QStringLiteral("Mixer link: connected again")); };
+        waitFor([&] { return saidBack() == 1; }, 15000);
+        check(saidBack() == 1, "back: the log says the link is connected again");
         waitFor([this] { return !busy(); }, 15000);
         settle();
         check(topBarReads() == GoOffline, "back: the top bar reads Go Offline again");
