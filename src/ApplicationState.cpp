@@ -4,11 +4,11 @@
 #include "App/OnBoardingWizard.h"
 #include "Configuration.h"
 #include "Constants.h"
-#include "GuiApplicationLink.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "NoApplicationLink.h"
 #include "PrivateSettingsFile.h"
 #include "SettingsStoreReader.h"
 #include "WifiProvisioning.h"
@@ -81,7 +81,7 @@ ApplicationState::ApplicationState(SpeakersModeModel* speakers, FileService* fil
     , m_speakersModeModel(speakers)
     , m_fileService(fileService)
     , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
-    , m_link(std::make_unique<GuiApplicationLink>())
+    , m_link(std::make_unique<NoApplicationLink>())
 {
     connect(this, &ApplicationState::onlineStateChanged, this, &ApplicationContext::onlineChanged);
     connect(this, &ApplicationState::inMixerModeChanged, this, &ApplicationContext::mixerModeChanged);

@@ -139,7 +139,8 @@ public:
                               QObject* parent = nullptr);
     ~ApplicationState() override;
 
-    // Replaces the way to the application object (tests use a fake).
+    // The way to the application object: none until one is handed (the process's own, by whoever
+    // made both; tests hand a fake).
     void setApplicationLink(std::unique_ptr<IApplicationLink> link);
     // Replaces the clock and starts measuring the current mode from its present time.
     void setClock(Clock clock);

@@ -12,6 +12,7 @@
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "Configuration.h"
+#include "GuiApplicationLink.h"
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -244,6 +245,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     SpeakersModeModel speakers(&systemInformation);
     FileService fileService(speakers);
     ApplicationState applicationState(&speakers, &fileService);
+    applicationState.setApplicationLink(std::make_unique<GuiApplicationLink>());
     auto* serviceLocator =
         new ServiceLocator(&mixerModel, &application, &speakers, &applicationState, &fileService);
     // Without the lock, what another run may still be writing in the folder stays.

@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "GuiApplicationLink.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLinkTimings.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -31,7 +32,9 @@ MixerRig::MixerRig(QObject* parent)
     : QObject(parent)
     , m_dataFolder(std::make_unique<PrivateDataFolder>())
     , m_appState(std::make_unique<Nestra::ApplicationState>())
-{}
+{
+    m_appState->setApplicationLink(std::make_unique<Nestra::GuiApplicationLink>());
+}
 
 MixerRig::~MixerRig()
 {

@@ -4,6 +4,7 @@
 #include "App/ServiceLocator.h"
 #include "ApplicationState.h"
 #include "Constants.h"
+#include "GuiApplicationLink.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
@@ -70,6 +71,7 @@ SpeakerRig::SpeakerRig(QObject* parent)
     m_speakers = std::make_unique<SpeakersModeModel>(m_information.get());
     m_fileService = std::make_unique<FileService>(*m_speakers);
     m_appState = std::make_unique<ApplicationState>(m_speakers.get(), m_fileService.get());
+    m_appState->setApplicationLink(std::make_unique<GuiApplicationLink>());
     m_locator = std::make_unique<ServiceLocator>(m_mixer.get(), bridge(), m_speakers.get(), m_appState.get(),
                                                  m_fileService.get());
     connect(m_fileService.get(), &FileService::venueChanged, m_speakers.get(),

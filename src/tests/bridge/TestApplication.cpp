@@ -4,6 +4,7 @@
 
 #include "App/ServiceLocator.h"
 #include "ApplicationState.h"
+#include "GuiApplicationLink.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"
@@ -62,6 +63,7 @@ TestApplication::TestApplication(const Ostrel3::ProtocolTimings& timings)
     , m_locator(std::make_unique<Nestra::ServiceLocator>(nullptr, m_app.get(), m_speakers.get(),
                                                          m_state.get(), nullptr))
 {
+    m_state->setApplicationLink(std::make_unique<Nestra::GuiApplicationLink>());
     m_information->initDevices();
     Ostrel3::Ostrel3GuiApplication::NetworkingOptions options;
     options.adapter = "127.0.0.1";
