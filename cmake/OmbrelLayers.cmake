@@ -34,14 +34,18 @@
 # The targets are layers, lowest first. Stops the configuration when the link closure of a
 # target holds a higher one of them or anything that matches <regex>.
 #
-#   ombrel_include_cycles(<variable> <root>)
+#   ombrel_include_cycles(<variable> <base> <root>...)
 #
-# The classes of an include root: each header with its source, named by their path below <root>
-# without the extension ("Model/mixer/MixerModel"). A class includes another when one of its
-# files includes the other's header by its path below <root>. Sets <variable> to one entry
+# The classes under the include roots (relative to <base> or absolute), taken together: each
+# header with its source, named by their path below <base> without the extension
+# ("models/mixer/Model/mixer/MixerModel"). A class includes another when one of its files
+# includes the other's header by its path below a root: the file's own root (the innermost that
+# holds it) first, then the others in their order, the first that has the header. So an include
+# from one root into another counts as one within a root does. Sets <variable> to one entry
 # "<class> -> <class>" for every such include that runs back up: one whose included class
-# reaches the including class again through includes, so that both stand on a cycle. Two
-# classes that include each other give two entries. Sorted. Usable in script mode.
+# reaches the including class again through includes, so that both stand on a cycle, across
+# roots as within one. Two classes that include each other give two entries. Sorted. Usable in
+# script mode.
 #
 #   ombrel_include_folder_clashes(<variable> <base> <root>...)
 #
@@ -245,8 +249,32 @@ function(ombrel_include_folder_clashes variable base)
     set(${variable} ${clashes} PARENT_SCOPE)
 endfunction()
 
-function(ombrel_include_cycles variable root)
-    file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
+function(ombrel_include_cycles variable base)
+    set(roots)
+    foreach(root ${ARGN})
+        get_filename_component(root ${root} ABSOLUTE BASE_DIR ${base})
+        list(APPEND roots ${root})
+    endforeach()
+    get_filename_component(base ${base} ABSOLUTE)
+    # Every file once, however many roots hold it (a root may lie inside another), with the root
+    # it belongs to: the innermost that holds it, whose folders its includes are spelled from
+    # first.
+    set(files)
+    foreach(root ${roots})
+        file(GLOB_RECURSE found ${root}/*.h ${root}/*.cpp)
+        foreach(file ${found})
+            string(LENGTH "${root}" length)
+            if(NOT DEFINED home_${file})
+                list(APPEND files ${file})
+                set(home_${file} ${root})
+            else()
+                string(LENGTH "${home_${file}}" known)
+                if(length GREATER known)
+                    set(home_${file} ${root})
+                endif()
+            endif()
+        endforeach()
+    endforeach()
     set(classes)
     foreach(file ${files})
         string(REGEX REPLACE "\\.[^./]*$" "" class "${file}")
@@ -268,21 +296,60 @@ function(ombrel_include_cycles variable root)
     foreach(file ${files})
         string(REGEX REPLACE "\\.[^./]*$" "" class "${file}")
         list(FIND classes "${class}" from)
-        file(STRINGS ${root}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^\">]+\\.h[\">]")
+        set(order ${home_${file}} ${roots})
+        list(REMOVE_DUPLICATES order)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^\">]+\\.h[\">]")
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^\">]+)\\.h[\">].*$" "\\1" target "${line}")
-            list(FIND classes "${target}" to)
-            if(NOT to EQUAL -1 AND NOT to EQUAL from AND EXISTS ${root}/${target}.h)
-                list(APPEND edges_${from} ${to})
-            endif()
+            # The first root, the file's own first, that has the header.
+            foreach(root ${order})
+                if(EXISTS ${root}/${target}.h)
+                    list(FIND classes "${root}/${target}" to)
+                    if(NOT to EQUAL -1 AND NOT to EQUAL from)
+                        list(APPEND edges_${from} ${to})
+                    endif()
+                    break()
+                endif()
+            endforeach()
         endforeach()
     endforeach()
+    # Only a class that includes and is included can stand on a cycle: the others are let go,
+    # round after round, so that the walks below cross only what is left.
+    set(kept)
     foreach(from RANGE ${last})
         if(NOT "${edges_${from}}" STREQUAL "")
             list(REMOVE_DUPLICATES edges_${from})
+            list(APPEND kept ${from})
         endif()
     endforeach()
-    foreach(from RANGE ${last})
+    set(changed TRUE)
+    while(changed)
+        set(included)
+        foreach(from ${kept})
+            list(APPEND included ${edges_${from}})
+        endforeach()
+        set(changed FALSE)
+        set(still)
+        foreach(from ${kept})
+            list(FIND included ${from} in)
+            set(out)
+            foreach(to ${edges_${from}})
+                list(FIND kept ${to} alive)
+                if(NOT alive EQUAL -1)
+                    list(APPEND out ${to})
+                endif()
+            endforeach()
+            set(edges_${from} ${out})
+            if(in EQUAL -1 OR "${out}" STREQUAL "")
+                set(changed TRUE)
+                set(edges_${from})
+            else()
+                list(APPEND still ${from})
+            endif()
+        endforeach()
+        set(kept ${still})
+    endwhile()
+    foreach(from ${kept})
         foreach(to ${edges_${from}})
             # Whether the included class reaches the including one: a walk through the includes.
             set(seen ${to})
@@ -305,6 +372,8 @@ function(ombrel_include_cycles variable root)
             if(back)
                 list(GET classes ${from} a)
                 list(GET classes ${to} b)
+                file(RELATIVE_PATH a ${base} ${a})
+                file(RELATIVE_PATH b ${base} ${b})
                 list(APPEND cycles "${a} -> ${b}")
             endif()
         endforeach()

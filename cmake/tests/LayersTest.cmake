@@ -180,7 +180,7 @@ set(sources
     "Lib/G.inc|#include \"Lib/F.h\""
     "Lib/F.h|#pragma once")
 layers_test_write_tree(${root} ${sources})
-ombrel_include_cycles(cycles ${root})
+ombrel_include_cycles(cycles ${root} ${root})
 set(expected "Lib/A -> Lib/B" "Lib/B -> Lib/A" "Lib/E -> Lib/sub/C" "Lib/sub/C -> Lib/sub/D"
              "Lib/sub/D -> Lib/E")
 if(NOT cycles STREQUAL expected)
@@ -188,17 +188,62 @@ if(NOT cycles STREQUAL expected)
     list(JOIN expected "\n  " want)
     message(FATAL_ERROR "include cycles:\n  ${got}\nexpected:\n  ${want}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${root} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result EQUAL 0 OR NOT output MATCHES "1 pairs of classes include each other and 5 includes"
-   OR NOT output MATCHES "cycles: Lib/sub/D -> Lib/E")
+   OR NOT output MATCHES "Lib/A -> Lib/B" OR NOT output MATCHES "Lib/sub/D -> Lib/E")
     message(FATAL_ERROR "the include cycle check missed a cycle:\n${output}")
 endif()
 file(REMOVE ${root}/Lib/B.h ${root}/Lib/E.h)
-execute_process(COMMAND ${CMAKE_COMMAND} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${root} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the include cycle check failed a tree without cycles:\n${output}")
 endif()
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+
+# A round across the roots of one layer: the files of a root include headers of the other by
+# their path below it, one root inside the other (as a layer's own folder holds a root of its
+# application code), and each include is found from the including file's own root first. H in
+# the outer root includes I, whose source includes the inner root's App/J, whose source includes
+# H: the three are one round, and J, under both roots, is one class. M in the outer root and N in
+# the inner one spell the same include "App/O.h", which each root has: each is taken from the
+# including file's own root, so M and N stand on no round, though the outer root's O includes N.
+set(base ${WORK_DIR}/layers-test/roots)
+set(sources
+    "H.h|#pragma once"
+    "H.cpp|#include \"H.h\"\n#include \"I.h\""
+    "I.h|#pragma once"
+    "I.cpp|#include \"I.h\"\n#include \"App/J.h\""
+    "app/App/J.h|#pragma once"
+    "app/App/J.cpp|#include \"App/J.h\"\n#include \"H.h\""
+    "M.h|#include \"App/O.h\""
+    "App/O.h|#include \"app/N.h\""
+    "app/N.h|#include \"App/O.h\""
+    "app/App/O.h|#pragma once")
+layers_test_write_tree(${base} ${sources})
+ombrel_include_cycles(cycles ${base} ${base} app)
+set(expected "H -> I" "I -> app/App/J" "app/App/J -> H")
+if(NOT cycles STREQUAL expected)
+    list(JOIN cycles "\n  " got)
+    list(JOIN expected "\n  " want)
+    message(FATAL_ERROR "include cycles across roots:\n  ${got}\nexpected:\n  ${want}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${base} "-DROOTS=${base}|${base}/app"
+                        -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "0 pairs of classes include each other and 3 includes"
+   OR NOT output MATCHES "app/App/J -> H")
+    message(FATAL_ERROR "the include cycle check missed a round across roots:\n${output}")
+endif()
+# Neither root alone holds the round of H, I and J, which only both together show.
+foreach(root ${base} ${base}/app)
+    ombrel_include_cycles(cycles ${base} ${root})
+    list(FIND cycles "app/App/J -> H" back)
+    list(FIND cycles "H -> I" up)
+    if(NOT back EQUAL -1 OR NOT up EQUAL -1)
+        message(FATAL_ERROR "the round of H, I and J is seen in ${root} alone:\n  ${cycles}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
 file(REMOVE_RECURSE ${WORK_DIR})
