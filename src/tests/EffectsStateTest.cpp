@@ -2655,13 +2655,13 @@ TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothi
 }
 
 // A start with the remembered mixer, and a Send, or a Load while connected after a Receive, that
-// the mixer never read: pressed after the desk's network went silent (the connection still open;
-// it ends once the press is on the wire, as the link's watchdog ends a connection that says
-// nothing), or after the link dropped but before the models were told (the screens still show
-// the question, or the mixer, connected). Back in time, the mixer is sent the system at its opening
-// and is not asked again; back late, it is asked again and takes nothing before the answer. Either
-// way the system is what the screens show and the files keep: never the mixer's reverb, nor the
-// level it reports for CH1.
+// the mixer never read: pressed after the desk's network went silent (the connection still open,
+// the press held on the way; the connection ends once the press is on the wire, as the link's
+// watchdog ends a connection that says nothing, and takes what it held with it), or after the link dropped
+// but before the models were told (the screens still show the question, or the mixer, connected). Back in
+// time, the mixer is sent the system at its opening and is not asked again; back late, it is asked again and
+// takes nothing before the answer. Either way the system is what the screens show and the files keep: never
+// the mixer's reverb, nor the level it reports for CH1.
 TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
 {
     make({{QStringLiteral("Room"), 3, MediumHall, true, QStringLiteral("Small Room"), true},
@@ -2703,7 +2703,7 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
                                         << (c.back == Back::InTime ? "back in time" : "back late"));
         storedHall.restore();
         storedRoom.restore();
-        // What reached the mixer while its network was silent, and was lost.
+        // What the mixer's silent network held when the connection ended, and lost with it.
         std::mutex lostMutex;
         QByteArray lost;
         // The mixer answers on a thread of its own while the window's thread is held up.
@@ -2745,18 +2745,21 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
             fake.goSilent();
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return !fake.back(); }));
             press();
-            // The press is over and on the wire, lost, the connection open; then it ends.
+            // The press is over and on the wire, held on the way unread, the connection open; then
+            // it ends, and what the network held goes with it.
             ASSERT_TRUE(OmbrelTest::waitFor([&] {
                 return (c.pressed == Pressed::Send || run.loaded(QStringLiteral("Room"))) &&
                        !run.mixer.systemBusy();
             }));
             ASSERT_TRUE(echoesIn(run.mixer));
+            ASSERT_TRUE(
+                OmbrelTest::waitFor([&] { return fake.heldWhileSilent().contains("SETD^f.0.par1^"); }));
+            ASSERT_TRUE(MixerConnect::isLinked(link.linkState()));
+            fake.closeClient();
             ASSERT_TRUE(OmbrelTest::waitFor([&] {
                 const std::lock_guard<std::mutex> lock(lostMutex);
                 return lost.contains("SETD^f.0.par1^");
             }));
-            ASSERT_TRUE(MixerConnect::isLinked(link.linkState()));
-            fake.closeClient();
         } else {
             fake.goAway();
             ASSERT_TRUE(holdUntil([&] { return !MixerConnect::isLinked(link.linkState()); }));

@@ -30,7 +30,6 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <mutex>
 
 using namespace Nestra;
 using Action = LobbySystemListModel::SyncAction;
@@ -800,8 +799,8 @@ enum class Wait
     // a report it made before it read the Send arrives then. It reads on, and answers.
     SlowReader,
     // A mixer that reads on but answers nothing (it sends another list's lines); its network goes
-    // silent meanwhile, and CH1's mute the user presses then is lost on the way; back, it answers
-    // again. Then the desk unmutes CH1 right after it ran the user's next mute.
+    // silent meanwhile, and CH1's mute the user presses then is held on the way; back, it runs the
+    // mute and answers again. Then the desk mutes CH1 again right after it ran the user's unmute.
     AnswersResume,
 };
 
@@ -810,7 +809,7 @@ enum class Wait
 // A wait on the mixer's answers that is given up, and the answers when they come back, each end
 // with the mixer asked for all its values (INIT) behind everything it was sent: what it reports
 // then settles what the screen's models and the files hold, so they end where the mixer is,
-// whatever it reported, or lost, while its reading was not known. The link's clock is the test's.
+// whatever it reported, or read late, while its reading was not known. The link's clock is the test's.
 TEST_F(SessionOpeningTest, AGivenUpWaitAndTheAnswersBackEndWithTheMixerReadAgain)
 {
     for (const Wait how : {Wait::SlowReader, Wait::AnswersResume}) {
@@ -857,11 +856,6 @@ TEST_F(SessionOpeningTest, AGivenUpWaitAndTheAnswersBackEndWithTheMixerReadAgain
                 return false;
             });
         };
-        // What the mixer's silent network lost, on the fake's thread (this one).
-        QByteArray lost;
-        std::mutex lostMutex;
-        const std::unique_ptr<FakeMixer, void (*)(FakeMixer*)> forgetLost(
-            &fake, [](FakeMixer* mixer) { mixer->lostWhileSilent = nullptr; });
         // The bound passes while the mixer talks (a request it leaves unanswered outstanding).
         const auto pastTheBound = [&] {
             const int talked = fake.talked();
@@ -912,21 +906,16 @@ TEST_F(SessionOpeningTest, AGivenUpWaitAndTheAnswersBackEndWithTheMixerReadAgain
             const int heard = playLists.count();
             fake.send("UPDATE_PLAYLIST\n");
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return playLists.count() > heard; }));
-            // Its network goes silent: the user's mute of CH1 is lost on the way.
-            fake.lostWhileSilent = [&](const QByteArray& bytes) {
-                std::lock_guard<std::mutex> lock(lostMutex);
-                lost += bytes;
-            };
+            // Its network goes silent: the user's mute of CH1 is held on the way, unread.
             fake.goSilent();
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return !fake.back(); }));
             run.mixer.getChModel(0)->setMute(true);
             ASSERT_TRUE(written());
-            ASSERT_TRUE(OmbrelTest::waitFor([&] {
-                std::lock_guard<std::mutex> lock(lostMutex);
-                return lost.contains("SETD^i.0.mute^1\n");
-            }));
+            ASSERT_TRUE(
+                OmbrelTest::waitFor([&] { return fake.heldWhileSilent().contains("SETD^i.0.mute^1\n"); }));
+            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("0"));
             EXPECT_EQ(initsAsked(), 1) << "asked for the values again before the answers came back";
-            // Back, it answers again.
+            // Back, it reads the mute and answers again.
             fake.answerKeepAlive = true;
             fake.comeBack();
             ASSERT_TRUE(fake.back());
@@ -943,16 +932,23 @@ TEST_F(SessionOpeningTest, AGivenUpWaitAndTheAnswersBackEndWithTheMixerReadAgain
         EXPECT_EQ(fake.held("i.0.mix"), BandLevel) << "the mixer ran the Send";
 
         if (!slow) {
-            // With its answers kept again, the desk unmutes CH1 right after it ran the user's mute:
-            // the report is held, and weighed once the mixer has shown it read ours.
-            fake.changeRightAfter("i.0.mute", "SETD^i.0.mute^0");
-            run.mixer.getChModel(0)->setMute(true);
+            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1")) << "the mixer ran the mute its network held";
+            EXPECT_TRUE(mute());
+            EXPECT_TRUE(storedMute());
+            // With its answers kept again, the desk mutes CH1 again right after it ran the user's
+            // unmute: the report is held, and weighed once the mixer has shown it read ours.
+            fake.changeRightAfter("i.0.mute", "SETD^i.0.mute^1");
+            run.mixer.getChModel(0)->setMute(false);
             ASSERT_TRUE(readByTheMixer(run.mixer));
             ASSERT_TRUE(readByTheMixer(run.mixer));
-            EXPECT_TRUE(OmbrelTest::waitFor([&] { return !mute(); }));
-            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("0"));
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return mute(); }));
+            EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
+            EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, connection)
+                          .value(fake.commandsStartingWith({"SETD^i.0.mute^"}, connection).size() - 1),
+                      QByteArray("SETD^i.0.mute^0"))
+                << "the user's unmute reached the mixer";
             save(run);
-            EXPECT_FALSE(storedMute());
+            EXPECT_TRUE(storedMute());
         }
         fake.talkEvery(0, {});
     }

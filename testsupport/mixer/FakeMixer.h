@@ -137,9 +137,12 @@ public:
     // Called on the fake's thread with every line received (without its line end), after it is
     // recorded.
     std::function<void(const QByteArray&)> lineReceived;
-    // Called on the fake's thread with what reached it while silent (goSilent()): bytes as they
-    // came, which it neither records nor runs.
+    // Called on the fake's thread with what its silent network held (goSilent()) when the
+    // connection went meanwhile: bytes as they came, which it never recorded nor ran.
     std::function<void(const QByteArray&)> lostWhileSilent;
+    // What the silent network holds for the mixer, on its way: the bytes the application wrote on
+    // the open connection since goSilent(), read and run at comeBack(), lost with the connection.
+    QByteArray heldWhileSilent() const { return underLock(m_heldIn); }
 
     int connectionCount() const { return underLock(m_connections); }
     QList<Connection> connections() const { return underLock(m_connectionLog); }
@@ -210,9 +213,12 @@ public:
     // are refused until it listens again on its address and port. back() tells when it does
     // (never, when it could not bind them again).
     void goAway() { ask({Asked::GoAway, {}}); }
-    // The mixer's network goes silent: its connection stays open, but nothing the application
-    // sends reaches the mixer, which answers nothing and sends nothing, and connections to it are
-    // refused, until comeBack().
+    // The mixer's network goes silent, as in a Wi-Fi outage: its connection stays open, and what
+    // either side writes on it is held on the way (heldWhileSilent()), and connections to it are
+    // refused, until comeBack(). Then what was held is delivered, in its order: the mixer reads and
+    // runs (and answers) what the application wrote, and what the mixer sent meanwhile goes out.
+    // When the connection goes meanwhile (the application drops it, or closeClient()), what was
+    // held goes with it: lostWhileSilent is told what the mixer never read.
     void goSilent() { ask({Asked::GoSilent, {}}); }
     void comeBack() { ask({Asked::ComeBack, {}}); }
     // The mixer starts again while it is away, as after a power blip (FakeMixerState::restart):
@@ -346,19 +352,55 @@ private:
             }
             if (each.what == Asked::GoSilent) {
                 m_silent = true;
-            } else if (each.what == Asked::ComeBack) {
+            } else if (each.what == Asked::ComeBack && m_silent) {
                 m_silent = false;
+                deliverHeld();
             }
             if (!m_client || each.what == Asked::ComeBack || each.what == Asked::GoSilent ||
-                ((m_silent || saysNothing) && each.what == Asked::Write)) {
+                (saysNothing && each.what == Asked::Write)) {
                 continue;
             }
-            if (each.what == Asked::Write) {
+            if (each.what == Asked::Write && m_silent) {
+                m_heldOut.append(each.bytes);
+            } else if (each.what == Asked::Write) {
                 m_client->write(each.bytes);
                 m_client->flush();
             } else {
+                if (m_silent) {
+                    loseHeld(m_client);
+                }
                 m_client->close();
             }
+        }
+    }
+
+    // The silent network is back: what the mixer sent meanwhile goes out, and what the application
+    // wrote is read and run, in the order each was written.
+    void deliverHeld()
+    {
+        if (!m_client || m_client->state() != QAbstractSocket::ConnectedState) {
+            m_heldOut.clear();
+            return;
+        }
+        if (!m_heldOut.isEmpty()) {
+            m_client->write(std::exchange(m_heldOut, {}));
+            m_client->flush();
+        }
+        read(m_client, m_clientConnection);
+    }
+
+    // The connection went while the network was silent: what it held goes with it.
+    void loseHeld(QTcpSocket* socket)
+    {
+        QByteArray lost;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            lost = std::exchange(m_heldIn, {});
+        }
+        lost += socket->readAll();
+        m_heldOut.clear();
+        if (lostWhileSilent && !lost.isEmpty()) {
+            lostWhileSilent(lost);
         }
     }
 
@@ -409,6 +451,11 @@ private:
             }
             m_client = socket;
             m_pending.clear();
+            m_heldOut.clear();
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_heldIn.clear();
+            }
             m_readingHeld = false;
             m_answered = false;
             int connection = 0;
@@ -432,6 +479,9 @@ private:
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket, connection] { read(socket, connection); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, connection] {
+                if (m_silent && socket == m_client) {
+                    loseHeld(socket);
+                }
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_connectionLog[connection - 1].closedAtMs = m_clock.elapsed();
                 if (socket == m_client) {
@@ -446,16 +496,18 @@ private:
         if (m_readingHeld && socket == m_client) {
             return;
         }
-        const QByteArray bytes = socket->readAll();
-        // The network takes what comes and loses it.
-        if (m_silent) {
-            if (lostWhileSilent && socket == m_client) {
-                lostWhileSilent(bytes);
-            }
-            return;
-        }
+        QByteArray bytes = socket->readAll();
         if (socket != m_client) {
             return;
+        }
+        {
+            // The silent network holds what comes, in its order, until it is back.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_silent) {
+                m_heldIn.append(bytes);
+                return;
+            }
+            bytes.prepend(std::exchange(m_heldIn, {}));
         }
         bool opened = false;
         {
@@ -540,6 +592,7 @@ private:
     bool m_readingHeld = false;
     QByteArray m_pending;
     QByteArray m_sentPending; // an unfinished last line sent as the fake's own
+    QByteArray m_heldOut;     // what the mixer sent while its network was silent
     // Read from any thread: under the lock.
     mutable std::mutex m_mutex;
     QByteArray m_modelLine;
@@ -547,6 +600,7 @@ private:
     bool m_clientConnected = false;
     bool m_back = true;
     QByteArray m_opening;
+    QByteArray m_heldIn; // what the application wrote while the network was silent
     QList<Line> m_lines;
     QList<Connection> m_connectionLog;
     qint64 m_modelLineSentAtMs = -1;

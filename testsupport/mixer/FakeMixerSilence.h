@@ -8,16 +8,19 @@
 
 // The pipe words "silent" and "back" of ombrel-fake-mixer: the mixer's network goes silent with its
 // connection open, as in a Wi-Fi outage, and comes back (FakeMixer::goSilent, comeBack). While it
-// is silent, what the application sends is lost (never run nor answered; each line is printed as
-// "x line", keep-alives aside), nothing goes to the application, and new connections are refused;
-// lines typed are kept as the desk's own changes, which it reports at its next connection.
+// is silent, what either side writes on the open connection is held on the way and new connections
+// are refused; lines typed are kept as the desk's own changes at once. At "back" what was held is
+// delivered in its order: the mixer reads, runs and answers what the application wrote (printed as
+// "< line" then), and the lines typed go out. When the connection goes meanwhile (the application's
+// link drops it), what it held goes with it: each line the mixer never read is printed as
+// "x line", keep-alives aside.
 class FakeMixerSilence
 {
 public:
     explicit FakeMixerSilence(FakeMixer& mixer)
         : m_mixer(mixer)
     {
-        mixer.lostWhileSilent = [this](const QByteArray& bytes) { printLost(bytes); };
+        mixer.lostWhileSilent = [](const QByteArray& bytes) { printLost(bytes); };
     }
 
     FakeMixerSilence(const FakeMixerSilence&) = delete;
@@ -32,8 +35,8 @@ public:
             } else {
                 m_silent = true;
                 m_mixer.goSilent();
-                std::cout << "  (silent: the connection stays open, nothing is read or answered, and new "
-                             "connections are refused until \"back\")\n";
+                std::cout << "  (silent: the connection stays open, what is written on it is held on the "
+                             "way, and new connections are refused until \"back\")\n";
             }
             return true;
         }
@@ -43,10 +46,9 @@ public:
                 return true;
             }
             m_silent = false;
-            m_lost.clear();
             m_mixer.comeBack();
             if (m_mixer.back()) {
-                std::cout << "  (back: reading and answering again)\n";
+                std::cout << "  (back: what was held is delivered, and new connections are taken)\n";
             } else {
                 std::cout << "  (back, but it cannot listen again: " << m_mixer.errorString().toStdString()
                           << ")\n";
@@ -59,12 +61,10 @@ public:
     bool silent() const { return m_silent; }
 
 private:
-    void printLost(const QByteArray& bytes)
+    // What the connection held when it went: all of it, its unfinished last line too.
+    static void printLost(const QByteArray& bytes)
     {
-        m_lost.append(bytes);
-        for (int end = m_lost.indexOf('\n'); end >= 0; end = m_lost.indexOf('\n')) {
-            const QByteArray line = m_lost.left(end);
-            m_lost.remove(0, end + 1);
+        for (const QByteArray& line : bytes.split('\n')) {
             if (line != "ALIVE" && line != "SNAPSHOTLIST^Default" && !line.isEmpty()) {
                 std::cout << "x " << line.toStdString() << '\n';
             }
@@ -73,5 +73,4 @@ private:
 
     FakeMixer& m_mixer;
     bool m_silent = false;
-    QByteArray m_lost; // the unfinished last line lost
 };

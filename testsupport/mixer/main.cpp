@@ -40,6 +40,7 @@
 #include <QUdpSocket>
 
 #include <iostream>
+#include <string>
 
 #include <unistd.h>
 
@@ -277,7 +278,7 @@ int main(int argc, char** argv)
                                  std::cout << "  (no effects engines: started with --engines never)\n";
                              } else if (line == "engines") {
                                  if (silence.silent()) {
-                                     std::cout << "  (silent: not sent)\n";
+                                     std::cout << "  (silent: held on the way until \"back\")\n";
                                  } else if (!mixer.clientConnected()) {
                                      std::cout << "  (no application connected)\n";
                                  }
@@ -305,12 +306,18 @@ int main(int argc, char** argv)
                              } else if (line == "state") {
                                  std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {
+                                 const QList<QByteArray> read = mixer.texts();
+                                 const int held = mixer.heldWhileSilent().count('\n');
                                  std::cout << (mixer.clientConnected() ? "connected" : "not connected")
-                                           << (silence.silent() ? ", silent" : "") << ", "
-                                           << mixer.commands().size() << " line(s) received\n";
+                                           << (silence.silent() ? ", silent with " : "")
+                                           << (silence.silent() ? std::to_string(held) + " line(s) held" : "")
+                                           << ", " << mixer.commands().size() << " line(s) received, "
+                                           << read.count("SNAPSHOTLIST^Default") + read.count("ALIVE")
+                                           << " keep-alive request(s)\n";
                              } else if (!line.isEmpty()) {
                                  if (silence.silent()) {
-                                     std::cout << "  (silent: not sent, what it sets is kept)\n";
+                                     std::cout << "  (silent: held on the way until \"back\", what it "
+                                                  "sets is kept)\n";
                                  } else if (!mixer.clientConnected()) {
                                      std::cout << "  (no application connected)\n";
                                  }

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <optional>
+
 namespace {
 
 // The program on a free port of 127.0.0.1; ended (and waited for) when destroyed.
@@ -73,11 +75,12 @@ private:
 
 } // namespace
 
-// "silent" is a Wi-Fi outage with the connection open: what the application sends meanwhile is
-// lost (printed with "x", never run nor answered, not even the keep-alive or "INIT"), the line
-// typed goes nowhere but is kept as the desk's own, and a new connection is refused; after
-// "back" the same connection is read and answered again, and the mixer reports what it holds.
-TEST(FakeMixerProgramTest, SilentLosesWhatItIsSentAndSendsNothingUntilBack)
+// "silent" is a Wi-Fi outage with the connection open: what the application writes meanwhile is
+// held on the way, unread (not even the keep-alive or "INIT" is answered), the line typed is kept
+// as the desk's own and held too, and a new connection is refused. At "back" what was held is
+// delivered in its order: the typed line goes out, and the mixer runs and answers what it was
+// written, as a network holds what is written on a connection that stays open.
+TEST(FakeMixerProgramTest, SilentHoldsWhatIsWrittenAndDeliversItInItsOrderAtBack)
 {
     FakeMixerProgram mixer;
     ASSERT_NE(mixer.port(), 0);
@@ -89,21 +92,64 @@ TEST(FakeMixerProgramTest, SilentLosesWhatItIsSentAndSendsNothingUntilBack)
 
     EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
     client.send("SETD^i.0.mix^0.9\nSNAPSHOTLIST^Default\nINIT\n");
-    ASSERT_TRUE(mixer.printed(QStringLiteral("x SETD^i.0.mix^0.9")));
-    ASSERT_TRUE(mixer.printed(QStringLiteral("x INIT")));
-    EXPECT_EQ(mixer.ask("SETD^i.1.mute^1"), QStringLiteral("(silent: not sent, what it sets is kept)"));
+    EXPECT_EQ(mixer.ask("SETD^i.1.mute^1"),
+              QStringLiteral("(silent: held on the way until \"back\", what it sets is kept)"));
+    const QString holding = QStringLiteral("connected, silent with 3 line(s) held, 1 line(s) received, 0 "
+                                           "keep-alive request(s)");
+    QString status;
+    EXPECT_TRUE(OmbrelTest::waitFor([&] { return (status = mixer.ask("status")) == holding; }))
+        << status.toStdString();
     QTcpSocket refused;
     refused.connectToHost(QHostAddress::LocalHost, mixer.port());
     EXPECT_TRUE(
         OmbrelTest::waitFor([&] { return refused.error() == QAbstractSocket::ConnectionRefusedError; }));
-    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, silent, 1 line(s) received"));
+    EXPECT_EQ(client.takeReceived(), QByteArray()) << "sent through the silent network";
 
-    EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
-    client.send("SNAPSHOTLIST^Default\nINIT\n");
-    ASSERT_TRUE(client.receivedUpTo("SETD^i.1.mute^1"));
-    EXPECT_EQ(client.takeReceived(), "SNAPSHOTLIST^Default^1\nSETD^i.0.mix^0.5\nSETD^i.1.mute^1\n");
+    // Read at once, in its order, before the word is answered.
+    EXPECT_EQ(mixer.ask("back"), QStringLiteral("< SETD^i.0.mix^0.9"));
     ASSERT_TRUE(mixer.printed(QStringLiteral("< INIT")));
-    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, 2 line(s) received"));
+    ASSERT_TRUE(
+        mixer.printed(QStringLiteral("(back: what was held is delivered, and new connections are taken)")));
+    const QByteArray delivered =
+        "SETD^i.1.mute^1\nSNAPSHOTLIST^Default^1\nSETD^i.0.mix^0.9\nSETD^i.1.mute^1\n";
+    QByteArray received;
+    EXPECT_TRUE(OmbrelTest::waitFor([&] {
+        received += client.takeReceived();
+        return received.size() >= delivered.size();
+    }));
+    EXPECT_EQ(received, delivered);
+    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, 3 line(s) received, 1 keep-alive request(s)"));
+}
+
+// A connection that goes while the network is silent takes what it held with it: the mixer never
+// reads it (each line is printed with "x"), and the next connection, after "back", reports what the
+// mixer held before the silence.
+TEST(FakeMixerProgramTest, WhatTheSilentNetworkHeldIsLostWithTheConnection)
+{
+    FakeMixerProgram mixer;
+    ASSERT_NE(mixer.port(), 0);
+    std::optional<FakeMixerClient> dropped(mixer.port());
+    ASSERT_TRUE(dropped->receivedUpTo("SETS^model^rivoc"));
+    dropped->send("SETD^i.0.mix^0.5\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^i.0.mix^0.5")));
+
+    EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
+    dropped->send("SETD^i.0.mix^0.9\nSNAPSHOTLIST^Default\nSETD^i.2.mute^1\n");
+    const QString holding = QStringLiteral("connected, silent with 3 line(s) held, 1 line(s) received, 0 "
+                                           "keep-alive request(s)");
+    QString status;
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return (status = mixer.ask("status")) == holding; }))
+        << status.toStdString();
+    dropped.reset();
+    ASSERT_TRUE(mixer.printed(QStringLiteral("x SETD^i.0.mix^0.9")));
+    ASSERT_TRUE(mixer.printed(QStringLiteral("x SETD^i.2.mute^1")));
+
+    mixer.ask("back");
+    FakeMixerClient after(mixer.port());
+    ASSERT_TRUE(after.receivedUpTo("SETD^i.0.mix^0.5"));
+    EXPECT_FALSE(after.received().contains("i.2.mute")) << after.received().constData();
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< GET /raw HTTP1.1")));
+    EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, 1 line(s) received, 0 keep-alive request(s)"));
 }
 
 // A word said twice or out of turn changes nothing: silent again keeps its address and port, and
@@ -115,7 +161,8 @@ TEST(FakeMixerProgramTest, SilentTwiceComesBackOnItsPortAndBackAloneIsRefused)
     EXPECT_EQ(mixer.ask("back"), QStringLiteral("(not silent)"));
     EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
     EXPECT_EQ(mixer.ask("silent"), QStringLiteral("(already silent)"));
-    EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
+    EXPECT_EQ(mixer.ask("back"),
+              QStringLiteral("(back: what was held is delivered, and new connections are taken)"));
     FakeMixerClient client(mixer.port());
     EXPECT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
 }
@@ -136,5 +183,7 @@ TEST(FakeMixerProgramTest, RestartClosesTheConnectionAndForgetsWhatItHeld)
     mixer.ask("SETD^i.1.mute^1");
     FakeMixerClient after(mixer.port());
     ASSERT_TRUE(after.receivedUpTo("SETD^i.1.mute^1"));
-    EXPECT_FALSE(after.received().contains("i.0.mix")) << after.received().constData();
+    EXPECT_TRUE(after.received().endsWith("SETS^model^rivoc\nSETD^i.0.mix^0\nSETD^i.0.pan^0.5\n"
+                                          "SETS^i.0.instrument^\nSETD^m.mix^0\nSETD^i.1.mute^1\n"))
+        << after.received().constData();
 }
