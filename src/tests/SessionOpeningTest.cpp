@@ -555,9 +555,11 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
         const QByteArray desksLevel = c.back == Back::Restarted ? MixersLevel
                                       : c.back == Back::AsItWas ? BandLevel
                                                                 : UsersLevel;
-        const QByteArray desksMute = c.back == Back::Restarted ? QByteArray()
-                                     : c.back == Back::AsItWas ? QByteArray("0")
-                                                               : QByteArray("1");
+        // Restarted, CH4's mute is off, as at power-on.
+        const QByteArray desksMute =
+            c.back == Back::WithTheMoves || c.back == Back::WithTheMovesNamingTooManyControls
+                ? QByteArray("1")
+                : QByteArray("0");
         ASSERT_TRUE(OmbrelTest::waitFor(
             [&] { return desk.held("i.0.mix") == desksLevel && desk.held("i.3.mute") == desksMute; }));
         LogCapture log;

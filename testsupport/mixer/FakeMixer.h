@@ -222,7 +222,8 @@ public:
     void goSilent() { ask({Asked::GoSilent, {}}); }
     void comeBack() { ask({Asked::ComeBack, {}}); }
     // The mixer starts again while it is away, as after a power blip (FakeMixerState::restart):
-    // back, it reports none of what it held, and its engines' own values. From any thread.
+    // back, it reports none of what it held but the power-on value of every control it has, and its
+    // engines' own values. From any thread.
     void restart()
     {
         std::lock_guard<std::mutex> lock(m_mutex);

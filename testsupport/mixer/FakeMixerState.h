@@ -14,7 +14,8 @@
 //
 // A channel's preamp is one control whichever path names it: what "hw.<n>.<key>" sets is held,
 // and reported, as "i.<n>.<key>". Nothing is held before it is set: a fake that has been told
-// nothing reports its engines alone.
+// nothing reports its engines alone. Once set, a control is one the mixer has: a restart puts it
+// at its power-on value, and it is reported so.
 class FakeMixerState
 {
 public:
@@ -26,12 +27,14 @@ public:
         m_engines = fakeMixerEngines(model);
         m_runsEngines = true;
     }
-    // The mixer starts again, as after a power blip: it holds nothing it was sent or told, and
-    // its engines, when it runs them, run their own values again.
+    // The mixer starts again, as after a power blip: it holds nothing it was sent or told, every
+    // control it has is at its power-on value (powerOnValue), and its engines, when it runs them,
+    // run their own values again.
     void restart()
     {
-        m_held.clear();
-        m_index.clear();
+        for (Held& held : m_held) {
+            held.value = powerOnValue(held.word, held.path);
+        }
         if (m_runsEngines) {
             m_engines = fakeMixerEngines(m_engineModel);
         }
@@ -63,6 +66,17 @@ public:
             m_held[*at] = {fields.at(0), path, fields.at(2)};
         }
         return true;
+    }
+
+    // What a control of the mixer holds at power-on: a text ("SETS") is empty, a number 0 (the
+    // faders and sends down, every switch off), a pan at its centre.
+    static QByteArray powerOnValue(const QByteArray& word, const QByteArray& path)
+    {
+        if (word == "SETS") {
+            return QByteArray("");
+        }
+        const QByteArray key = path.mid(path.lastIndexOf('.') + 1);
+        return key == "pan" ? QByteArray("0.5") : QByteArray("0");
     }
 
     // The value held for path ("i.2.mix"), or a null array when none is.

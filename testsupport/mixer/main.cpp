@@ -13,9 +13,10 @@
 // (later), or never: a mixer without effects engines. Lines on standard input go to the
 // application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
 // connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
-// whether the application is connected, "silent" and "back" take its network away with the
-// connection open and bring it back (FakeMixerSilence.h), "restart" has it start again holding
-// nothing, as after a power blip, "after PATH LINE" sends LINE as the
+// whether the application is connected and counts the lines and keep-alive requests it read,
+// "silent" and "back" take its network away with the connection open and bring it back
+// (FakeMixerSilence.h), "restart" has it start again with every control it has at its power-on
+// value, as after a power blip, "after PATH LINE" sends LINE as the
 // desk's change right after the application's next line for PATH is run, before the keep-alive
 // request behind it is answered, "quit" (or Ctrl+C) ends it. It answers the keep-alive's request,
 // or (--keep-alive never, or "noanswer" typed) never answers it and says a spectrum line every
@@ -298,11 +299,12 @@ int main(int argc, char** argv)
                                  }
                              } else if (line == "restart") {
                                  // A power blip: its connection goes, and it is back at once
-                                 // holding nothing of before.
+                                 // holding nothing of before, every control at its power-on value.
                                  mixer.goAway();
                                  mixer.restart();
                                  mixer.comeBack();
-                                 std::cout << "  (restarted: it holds nothing it was sent or told)\n";
+                                 std::cout
+                                     << "  (restarted: every control it has is at its power-on value)\n";
                              } else if (line == "state") {
                                  std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {

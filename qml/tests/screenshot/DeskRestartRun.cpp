@@ -6,15 +6,17 @@
 //  - has the mixer drop off and come back with what it had: it goes on, unasked, and the top bar
 //    reads "Go Offline" (desk-restart-back.png);
 //  - has it drop off again while the user moves input 1's fader and mutes input 4, and restart
-//    meanwhile, as after a power blip: back, it holds none of Desk and a level of its own on
-//    input 1. "Send or Receive?" is asked; until the answer the strips keep Desk with the user's
-//    changes and nothing is sent to the mixer (desk-restart-question.png);
+//    meanwhile, as after a power blip: back, it holds none of Desk, each control it has at its
+//    power-on value, and a level of its own on input 1. "Send or Receive?" is asked; until the
+//    answer the strips keep Desk with the user's changes and nothing is sent to the mixer
+//    (desk-restart-question.png);
 //  - presses the question's Send and Confirm: the mixer holds the strips' values
 //    (desk-restart-sent.png);
-//  - has the desk's Wi-Fi go silent until the link drops it (the top bar reads Offline), while the
-//    user drags input 1's fader down and presses input 5's mute on the screen, and brings it back
-//    within the minute as it was, without those moves: "Send or Receive?" is asked, nothing is
-//    taken or sent before the answer, and the strips keep the moves (desk-restart-outage-question.png);
+//  - has the desk's Wi-Fi go silent until the link drops it (the top bar reads Offline), the
+//    link's lines its network held going with the connection, while the user drags input 1's
+//    fader down and presses input 5's mute on the screen, and brings it back within the minute as
+//    it was, without those moves: "Send or Receive?" is asked, nothing is taken or sent before the
+//    answer, and the strips keep the moves (desk-restart-outage-question.png);
 //  - presses the question's Send and Confirm: the desk holds the moves, and input 1's fader reads
 //    where it was let go (desk-restart-outage-sent.png).
 // The pictures go into the folder OMBREL_SCREENSHOT_DIR names; the exit status is the number of
@@ -85,7 +87,9 @@ public:
         check(isOpened("sendReceivePrompt"), "restarted: \"Send or Receive?\" is asked");
         check(level() == UsersLevel && m_model->channelAt(3)->mute(),
               "restarted: the strips keep the user's changes, nothing of the desk's");
-        check(m_fake.held("i.0.mix") == RestartedLevel && m_fake.held("i.3.mute").isNull() &&
+        // Restarted, the desk holds input 4's mute off, as at power-on, if it has held it at all.
+        const QByteArray restartedMute = m_fake.held("i.3.mute");
+        check(m_fake.held("i.0.mix") == RestartedLevel && (restartedMute.isNull() || restartedMute == "0") &&
                   m_fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.3.mute^"}, connection).isEmpty(),
               "restarted: nothing is sent to the desk before the answer");
         shootAs(QStringLiteral("desk-restart-question"));

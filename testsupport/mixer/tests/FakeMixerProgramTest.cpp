@@ -168,16 +168,17 @@ TEST(FakeMixerProgramTest, SilentTwiceComesBackOnItsPortAndBackAloneIsRefused)
 }
 
 // "restart" is a power blip: the connection closes, and the next one's dump holds none of what
-// the mixer held before, only what it is told after.
-TEST(FakeMixerProgramTest, RestartClosesTheConnectionAndForgetsWhatItHeld)
+// the mixer held before but each of its controls at its power-on value (a text empty, a pan at
+// its centre, any other number 0), and what it is told after.
+TEST(FakeMixerProgramTest, RestartClosesTheConnectionAndReportsEveryControlAtPowerOn)
 {
     FakeMixerProgram mixer;
     ASSERT_NE(mixer.port(), 0);
     FakeMixerClient before(mixer.port());
     ASSERT_TRUE(before.receivedUpTo("SETS^model^rivoc"));
-    before.send("SETD^i.0.mix^0.5\n");
-    ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^i.0.mix^0.5")));
-    const QString restarted = QStringLiteral("(restarted: it holds nothing it was sent or told)");
+    before.send("SETD^i.0.mix^0.5\nSETD^i.0.pan^0.2\nSETS^i.0.instrument^Vocal:Male\nSETD^m.mix^0.7\n");
+    ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^m.mix^0.7")));
+    const QString restarted = QStringLiteral("(restarted: every control it has is at its power-on value)");
     const QString said = mixer.ask("restart");
     EXPECT_TRUE(said == restarted || mixer.printed(restarted)) << said.toStdString();
     mixer.ask("SETD^i.1.mute^1");
