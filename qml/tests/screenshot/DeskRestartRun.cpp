@@ -85,7 +85,7 @@ public:
         }
         settle();
         check(isOpened("sendReceivePrompt"), "restarted: \"Send or Receive?\" is asked");
-        check(level() == UsersLevel && m_model->channelAt(3)->mute(),
+        check(level() == UsersLevel && shownMuted(3) && m_model->channelAt(3)->mute(),
               "restarted: the strips keep the user's changes, nothing of the desk's");
         // Restarted, the desk holds input 4's mute off, as at power-on, if it has held it at all.
         const QByteArray restartedMute = m_fake.held("i.3.mute");
@@ -97,7 +97,8 @@ public:
         // Send and Confirm: the desk runs what the strips show.
         check(sendOnTheQuestion(UsersLevel, 3),
               "send: the desk holds input 1's level and input 4's mute as the strips show them");
-        check(level() == UsersLevel && m_model->channelAt(3)->mute(), "send: the strips are as they were");
+        check(level() == UsersLevel && shownMuted(3) && m_model->channelAt(3)->mute(),
+              "send: the strips are as they were");
         closeGuidance();
         settle();
         shootAs(QStringLiteral("desk-restart-sent"));
@@ -106,7 +107,12 @@ public:
     }
 
 private:
-    QByteArray level() const { return QByteArray::number(m_model->channelAt(0)->gain()); }
+    // Input 1's level as its fader on the screen reads, or none while it is not shown.
+    QByteArray level() const
+    {
+        const std::optional<double> fader = shownFader();
+        return fader ? Nestra::MixerLine::numberText(*fader) : QByteArray();
+    }
 
     // Presses the question's Send and Confirm; true once the question is closed and the desk holds
     // level on input 1 and the mute of input mutedChannel (0 for input 1) on.
