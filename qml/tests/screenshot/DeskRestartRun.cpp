@@ -57,12 +57,7 @@ public:
 
     void run()
     {
-        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        createFirstSystem(QStringLiteral("Studio"), 1);
-        closeGuidance();
-        if (!reached(receiveTheRivoAInto(QStringLiteral("Desk")))) {
+        if (!receiveTheRivoAOnAFirstRun(QStringLiteral("Desk"))) {
             return;
         }
         waitFor([this] { return level() == DesksLevel; }, 15000);

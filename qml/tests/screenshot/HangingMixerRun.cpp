@@ -58,12 +58,7 @@ public:
 
     void run()
     {
-        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        createFirstSystem(QStringLiteral("Studio"), 1);
-        closeGuidance();
-        if (!reached(receiveTheRivoAInto(QStringLiteral("Desk")))) {
+        if (!receiveTheRivoAOnAFirstRun(QStringLiteral("Desk"))) {
             return;
         }
         // A singer on CH 1, on the desk too.
