@@ -159,7 +159,7 @@ protected:
     void TearDown() override { Ombrel::NetworkTargets::clearOverrides(); }
 
     // Two systems made offline for the case's model, a singer on CH1 of each sending to every
-    // effects slot and aux bus the screens offer.
+    // effects slot and aux bus the screens offer, each saved once all its effects engines are in.
     void makeTheSystems()
     {
         const ModelCase& model = GetParam();
@@ -170,7 +170,8 @@ protected:
             run.list.editingLobbySystem()->setSystemTypeIndex(model.systemType);
             run.list.addSystemToExistingList(true);
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name) && !run.mixer.systemBusy(); }));
-            ASSERT_TRUE(run.engineMade());
+            ASSERT_TRUE(run.enginesMade()) << "effects engines still missing or empty: "
+                                           << run.enginesLacking().join(QLatin1Char(' ')).toStdString();
             run.mixer.addInstrumentAtChannelSlot(0, InstrumentBase::Male, InstrumentBase::Vocal);
             MixerChModel& singer = *run.mixer.getChModel(0);
             singer.setGain(0.5);

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QSignalSpy>
+#include <QStringList>
 
 // One run of the application's saved systems: the mixer model with its link (no mixer
 // connected: a system is loaded through the simulated mixer, whose effects engines come
@@ -110,6 +111,27 @@ struct SavedSystemsRun
     bool engineMade()
     {
         return OmbrelTest::waitFor([&] { return mixer.fxModel1() != nullptr; });
+    }
+
+    // The effects slots of the model in use ("f.<slot>") whose engine the simulation has not
+    // made yet, or that hold no preset yet; none once every engine is there.
+    QStringList enginesLacking() const
+    {
+        QStringList lacking;
+        for (int slot = 0; slot < mixer.numFxReturns(); ++slot) {
+            if (!mixer.fxModel(slot) || !mixer.effectsState().slot(slot).held()) {
+                lacking.append(QStringLiteral("f.%1").arg(slot));
+            }
+        }
+        return lacking;
+    }
+
+    // Every effects engine of the model in use is made and holds a preset. The engines come one
+    // after another: a system saved while one is missing has it stored only at its next Load,
+    // by the engines then reporting.
+    bool enginesMade()
+    {
+        return OmbrelTest::waitFor([&] { return enginesLacking().isEmpty(); });
     }
 
     // The commands handed to the link so far, oldest first.
