@@ -135,12 +135,14 @@ TEST(MixerLinkSilentPeerTest, APeerThatTakesTheConnectionAndSaysNothingIsDropped
             taken = 2;
         }
         ASSERT_TRUE(waitFor([&] { return fake.connectionCount() == taken && fake.opening().size() > 0; }));
-        const qint64 takenAt = fake.nowMs();
         const int offlineBefore = int(offline.count());
 
-        // Dropped, shown offline, and taken again: three connections it said nothing over.
+        // Dropped, shown offline, and taken again: three connections it said nothing over. The
+        // watchdog's time counts from the fake's own record of the connection, not from when
+        // this thread saw it, which under load may be late.
         ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= taken + 2; }, 20000));
-        EXPECT_GE(fake.connections().at(taken - 1).closedAtMs - takenAt, timings.watchdogMs - 50);
+        const FakeMixer::Connection silent = fake.connections().at(taken - 1);
+        EXPECT_GE(silent.closedAtMs - silent.openedAtMs, timings.watchdogMs - 50);
         EXPECT_TRUE(waitFor([&] { return model->inOfflineMode() && !model->isDisconnected(); }));
         // Never online: the connections it took never opened, the simulation stood in.
         for (int i = offlineBefore; i < offline.count(); ++i) {
