@@ -230,6 +230,8 @@ TEST(MixerLinkLogTest, TheLinksFailuresEndWithTheConnectionThatHolds)
         {"back in time, its settings taken", false, false, true},
         {"back after the offline time", false, true, true},
         {"back in time, answering no keep-alive", false, false, false},
+        {"back in time, the system to be sent, answering no keep-alive", true, false, false},
+        {"back after the offline time, answering no keep-alive", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
