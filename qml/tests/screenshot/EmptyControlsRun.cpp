@@ -70,12 +70,7 @@ public:
 
     void run()
     {
-        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        createFirstSystem(QStringLiteral("Studio"), 1);
-        closeGuidance();
-        if (!reached(receiveTheRivoAInto(System))) {
+        if (!receivedIntoANewSystem(System)) {
             return;
         }
         m_fake.send("SETS^i.0.instrument^Vocal:Male\n");
@@ -90,12 +85,7 @@ public:
 
     void restart()
     {
-        if (!opened({m_model, m_systems}, "restart: the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        waitFor([this] { return isOpened("sendReceivePrompt") && m_fake.clientConnected(); }, 20000);
-        check(m_systems->currentSystemName() == System, "restart: Gig is in use");
-        if (!reached(isOpened("sendReceivePrompt"))) {
+        if (!askedAtTheStartAgain(System)) {
             return;
         }
         closeGuidance();

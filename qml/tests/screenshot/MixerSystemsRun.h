@@ -30,6 +30,34 @@ public:
     {}
 
 protected:
+    // A first start's opening: the scene holds the mixer model and the saved systems, the first
+    // system ("Studio", of the selector's second row) is created, and the one mixer found, a
+    // RivoA, is received into a new system of that name and connected. False when the run cannot
+    // go on.
+    bool receivedIntoANewSystem(const QString& system)
+    {
+        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
+            return false;
+        }
+        createFirstSystem(QStringLiteral("Studio"), 1);
+        closeGuidance();
+        return reached(receiveTheRivoAInto(system));
+    }
+
+    // A start again's opening: the scene holds the mixer model and the saved systems, and the
+    // system of that name is in use, its mixer connected again and asked whether to send the
+    // stored system or take the mixer's. False when the run cannot go on.
+    bool askedAtTheStartAgain(const QString& system)
+    {
+        if (!opened({m_model, m_systems}, "restart: the scene has the mixer model and the saved systems")) {
+            return false;
+        }
+        waitFor([this] { return isOpened("sendReceivePrompt") && m_fake.clientConnected(); }, 20000);
+        check(m_systems->currentSystemName() == system,
+              qPrintable(QStringLiteral("restart: %1 is in use").arg(system)));
+        return reached(isOpened("sendReceivePrompt"));
+    }
+
     // In the connect wizard: the one mixer found, a RivoA, received into a new system of that name
     // and connected, its opening over. False when it is not.
     bool receiveTheRivoAInto(const QString& system)

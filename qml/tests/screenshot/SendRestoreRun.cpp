@@ -62,12 +62,7 @@ public:
 
     void run()
     {
-        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        createFirstSystem(QStringLiteral("Studio"), 1);
-        closeGuidance();
-        if (!reached(receiveTheRivoAInto(System))) {
+        if (!receivedIntoANewSystem(System)) {
             return;
         }
         m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\nSETD^i.4.instrument^Vocal:Male\n");
@@ -91,12 +86,7 @@ public:
 
     void restart()
     {
-        if (!opened({m_model, m_systems}, "restart: the scene has the mixer model and the saved systems")) {
-            return;
-        }
-        waitFor([this] { return isOpened("sendReceivePrompt"); }, 20000);
-        check(m_systems->currentSystemName() == System, "restart: Gig is in use");
-        if (!reached(isOpened("sendReceivePrompt"))) {
+        if (!askedAtTheStartAgain(System)) {
             return;
         }
         // The discovery loop's switch-off, which every start begins with, has had its time.
