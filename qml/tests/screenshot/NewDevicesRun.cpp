@@ -13,10 +13,10 @@
 // is the number of failed checks.
 
 #include "ApplicationRun.h"
-#include "FakeMixerThread.h"
+#include "FakeMixer.h"
 #include "LoopbackPeer.h"
+#include "NamedMixerPeers.h"
 #include "TestEnvironment.h"
-#include "TestLoudspeakerProgram.h"
 #include "TestLoudspeakerTargets.h"
 #include "common/NetworkTargets.h"
 
@@ -183,24 +183,16 @@ int main(int argc, char** argv)
     return runWholeApplication(
         argc, argv, QStringLiteral("new-devices"), RunNetworking::AtOnce,
         [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)),
-                                  quint16(std::stoi(NetworkTargets::text(NetworkTarget::MixerPort, "0"))),
-                                  [](FakeMixer& fake) { fake.answerKeepAlive = true; });
             DiscoveryAnswer answer(MixerAddress, 0, "rivoc", "FAKE-0001", true);
             DiscoveryAnswer other(OtherMixerAddress, answer.port(), "rivob", "OTHER-0001", false);
-            const std::string discoveryPort = std::to_string(answer.port());
-            NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
-                                        discoveryPort + "," + discoveryPort);
-            OmbrelTest::TestLoudspeakerProgram full;
-            OmbrelTest::TestLoudspeakerProgram sub;
-            const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
-            const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
-            if (!mixer.fake().listening() || answer.port() == 0 || other.port() != answer.port() ||
-                !fullStarted || !subStarted) {
+            NamedMixerPeers peers(MixerAddress,
+                                  quint16(std::stoi(NetworkTargets::text(NetworkTarget::MixerPort, "0"))),
+                                  answer.port(), FullRangeAddress, SubwooferAddress, port);
+            if (!peers.started() || answer.port() == 0 || other.port() != answer.port()) {
                 qInfo("new devices: FAIL the fake mixer, the discovery answers and both loudspeakers start");
                 return 1;
             }
-            NewDevicesRun run(&window, engine.rootContext(), mixer.fake(), answer, other);
+            NewDevicesRun run(&window, engine.rootContext(), peers.fake(), answer, other);
             run.run();
             return run.finish(log);
         });

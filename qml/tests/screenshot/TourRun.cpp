@@ -36,13 +36,14 @@
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
-#include "FakeMixerThread.h"
+#include "FakeMixer.h"
 #include "LoopbackPeer.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerChModel.h"
+#include "NamedMixerPeers.h"
 #include "ShownFrame.h"
 #include "TestEnvironment.h"
-#include "TestLoudspeakerProgram.h"
+#include "TestLoudspeakerPair.h"
 #include "TestLoudspeakerTargets.h"
 #include "common/NetworkTargets.h"
 
@@ -853,10 +854,8 @@ int main(int argc, char** argv)
         return runWholeApplication(
             argc, argv, QStringLiteral("tour-speaker-system"), RunNetworking::AtOnce,
             [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                OmbrelTest::TestLoudspeakerProgram full;
-                OmbrelTest::TestLoudspeakerProgram sub;
-                if (!startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1")) ||
-                    !startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"))) {
+                const TestLoudspeakerPair loudspeakers(FullRangeAddress, SubwooferAddress, port);
+                if (!loudspeakers.started()) {
                     qInfo("tour-speaker-system: FAIL both loudspeakers start");
                     return 1;
                 }
@@ -872,22 +871,14 @@ int main(int argc, char** argv)
     return runWholeApplication(
         argc, argv, QString::fromLatin1(runName(walk)), RunNetworking::AtOnce,
         [port, mixerPort, walk](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)),
-                                  mixerPort, [](FakeMixer& fake) { fake.answerKeepAlive = true; });
-            FakeMixer& fake = mixer.fake();
             OtherMixers others;
-            const std::string discoveryPort = std::to_string(others.port());
-            NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
-                                        discoveryPort + "," + discoveryPort);
-            OmbrelTest::TestLoudspeakerProgram full;
-            OmbrelTest::TestLoudspeakerProgram sub;
-            const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
-            const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
-            if (!fake.listening() || others.port() == 0 || !fullStarted || !subStarted) {
+            NamedMixerPeers peers(MixerAddress, mixerPort, others.port(), FullRangeAddress, SubwooferAddress,
+                                  port);
+            if (!peers.started() || others.port() == 0) {
                 qInfo("tour: FAIL the fake mixer, the discovery answer and both loudspeakers start");
                 return 1;
             }
-            TourRun run(&window, engine.rootContext(), &fake, &others, walk);
+            TourRun run(&window, engine.rootContext(), &peers.fake(), &others, walk);
             run.run();
             return run.finish(log);
         });
