@@ -252,7 +252,10 @@ TEST(MixerLinkLogTest, TheLinksFailuresEndWithTheConnectionThatHolds)
         QSignalSpy attempts(model.get(), &MixerModel::connectingToMixer);
         model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
-        model->mixerConnect()->setSyncSend(c.systemToSend);
+        // A system chosen for the session is sent it: the openings read the dump as one that sends.
+        if (c.systemToSend) {
+            model->tellSession(SessionEvent::SystemChosen);
+        }
 
         fake.goAway();
         const int before = attempts.count();

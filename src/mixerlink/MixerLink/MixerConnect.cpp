@@ -167,6 +167,8 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
             Qt::QueuedConnection);
     connect(this, &MixerConnect::requestDeliveryMark, this, &MixerConnect::onRequestDeliveryMark,
             Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestOpeningPlan, this, &MixerConnect::onOpeningPlan,
+            Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
     connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
             Qt::QueuedConnection);
@@ -260,6 +262,12 @@ void MixerConnect::handOnGathered()
 void MixerConnect::awaitDelivery(quint64 mark, quint64 session)
 {
     emit requestDeliveryMark(mark, session);
+}
+
+void MixerConnect::planOpening(quint64 session, const OpeningPlan& plan)
+{
+    m_plannedFilter.store(plan.filtersDump);
+    emit requestOpeningPlan(session, plan.filtersDump);
 }
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
@@ -388,7 +396,6 @@ void MixerConnect::enterState(LinkState next)
         if (m_allCommandsTimer) {
             m_allCommandsTimer->stop();
         }
-        m_lateOpening = false;
     }
     const bool begins = next == LinkState::SessionWindow || next == LinkState::OfflineHeader;
     // A connection whose opening is over, or a simulation, begins a session of its own. Its number
@@ -406,7 +413,10 @@ void MixerConnect::enterState(LinkState next)
             emit sessionBegan(session, simulated);
         });
     }
-    if (next == LinkState::SessionWindow) {
+    // Without plans from the models the window opens with the state; else with its plan.
+    if (next == LinkState::SessionWindow && !m_plansExpected.load()) {
+        m_plannedSession = session;
+        m_filtersDump = false;
         m_allCommandsTimer->start();
     }
     announce(&MixerConnect::linkStateChanged, next);
@@ -535,8 +545,13 @@ void MixerConnect::parseData(QByteArray chunk)
     }
 
     const LinkState now = m_state.load();
+    if (now == LinkState::SessionWindow && m_plannedSession != m_session.load()) {
+        // The session's plan is still to come: its bytes wait for it.
+        dropWhenOverfull(m_buffer.size(), "before its session's opening was planned");
+        return;
+    }
     if (now == LinkState::SessionWindow || now == LinkState::Session || now == LinkState::OfflineSession) {
-        if (now == LinkState::SessionWindow && (m_syncSend.load() || m_lateOpening)) {
+        if (now == LinkState::SessionWindow && m_filtersDump) {
             applySyncSendFilter();
         } else {
             int start = 0;
@@ -601,12 +616,11 @@ bool MixerConnect::checkModelLine()
     if (online) {
         m_wrongModel.ended("the chosen model answered");
         m_unopened.ended("the mixer opened its session");
+        // How long it was away, for the models to plan its opening with.
         if (m_absence.isValid()) {
             const qint64 absent = m_absence.elapsed();
             m_absence.invalidate();
             announce(&MixerConnect::mixerBack, absent);
-            const qint64 lateAfter = m_backLateAfterMs.load();
-            m_lateOpening = lateAfter >= 0 && absent > lateAfter;
         }
         pause(m_timings.sessionStartPauseMs);
     }
@@ -1059,9 +1073,17 @@ void MixerConnect::setDisconnected(bool disconnected)
     announce(&MixerConnect::disconnectedChanged, disconnected);
 }
 
-void MixerConnect::setSyncSend(bool send)
+void MixerConnect::onOpeningPlan(quint64 session, bool filtersDump)
 {
-    m_syncSend.store(send);
+    if (session != m_session.load() || m_state.load() != LinkState::SessionWindow) {
+        return;
+    }
+    m_filtersDump = filtersDump;
+    // The first plan of the session opens its window, and the bytes that waited for it are read.
+    if (std::exchange(m_plannedSession, session) != session) {
+        m_allCommandsTimer->start();
+        parseData(QByteArray());
+    }
 }
 
 void MixerConnect::onAllCommandReceviedTimeout()

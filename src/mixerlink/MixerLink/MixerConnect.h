@@ -48,6 +48,9 @@ class TcpClientThread;
 //   Idle --connectToDevice with a host--> Connecting --link connected--> Header
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
+//   What a session's opening does with the mixer's dump is the models' plan (planOpening): the
+//   window reads nothing of the connection until the plan of its session has come, and its time
+//   runs from then (with no plans expected, from its start, the dump read in full).
 //   AwaitingModel --another model's line--> the link is dropped (below)
 //   A connection is the mixer's only once its opening (the header and the model line) is over:
 //   its session begins with SessionWindow. Until then nothing is queued for it: what the models
@@ -134,6 +137,13 @@ public:
         IoNexaSetup::WifiNetwork network;
         bool inMixerMode = true;
     };
+    // What the opening of a mixer's session does, as the models decided it (planOpening).
+    struct OpeningPlan
+    {
+        // The mixer's opening dump is read as a session that sends its own state: only the
+        // selected replies are read while the window is open.
+        bool filtersDump = false;
+    };
     // What the engine needs of the mixer model, as values.
     struct MixerFacts
     {
@@ -217,8 +227,8 @@ public:
     int presetAnswerMs() const override { return m_timings.presetAnswerMs; }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
-    // The models' send flag (setSyncSend), as they told it last.
-    bool syncSend() const { return m_syncSend.load(); }
+    // Whether the plan the models set last (planOpening) has the opening's dump filtered.
+    bool syncSend() const { return m_plannedFilter.load(); }
     bool isConnected() const;
     // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
     static SIMULATE_TYPE simulateType(const QString& modelToken);
@@ -268,13 +278,17 @@ public slots:
     // Callable from any thread; they take effect on the engine thread.
     void setDisconnected(bool disconnected);
     void setOfflineMode(bool offlineMode);
-    // The models' send flag: whether the mixer's opening dump is read as a session that sends
-    // its own state (only the selected replies are read). The link never sets it itself.
-    void setSyncSend(bool send);
-    // The models' bound for a mixer that dropped off: back after longer than ms (measured here,
-    // from the drop, however busy the models' thread is meanwhile), its opening is read as with
-    // the send flag; -1: none.
-    void setBackLateAfter(qint64 ms) { m_backLateAfterMs.store(ms); }
+    // From now on the models plan every opening of a mixer's session: after the chosen model's
+    // line the link reads nothing more of the connection until the plan of its session has come
+    // (planOpening), and its window opens then. Before, an opening reads the mixer's dump in full.
+    void expectOpeningPlans() { m_plansExpected.store(true); }
+    // What the models decided the opening of session does, as the link carries it out: whether
+    // the mixer's dump is read as a session that sends its own state (only the selected replies
+    // are read). Once the mixer has named its model (and the link has told how long it was away:
+    // mixerBack), whoever follows the link sets the plan of that session; it may set it anew
+    // while the window is open. A plan of another session, or one that comes once the window is
+    // over, does nothing. The link decides nothing of it itself.
+    void planOpening(quint64 session, const OpeningPlan& plan);
 
 signals:
     // Link and engine.
@@ -293,9 +307,9 @@ signals:
     void sessionBegan(quint64 session, bool simulated);
     void allCommandsReceived();
     // The chosen mixer named its model after a drop that was not asked for (no other mixer was
-    // chosen since), absentMs after that drop; raised ahead of connectingToMixer(true). Whether its session
-    // goes on is the models' to decide. A mixer back after the offline time (the timings') has its opening
-    // dump read as one that sends, whatever the models have told: they ask its user.
+    // chosen since), absentMs after that drop, as measured here however busy the models' thread
+    // was meanwhile; raised ahead of sessionBegan and connectingToMixer(true). Whether its session
+    // goes on, and so how its opening reads the dump, is the models' to decide (planOpening).
     void mixerBack(qint64 absentMs);
     void showHideMixerOfflineWarning();
     void syncSendWaitTimerStarted(bool started);
@@ -311,8 +325,9 @@ signals:
     // to be read again. Raised on the models' thread, after what the link counts as read then and
     // the marks delivered.
     void readAgainDue();
-    // markEchoes and awaitDelivery, on to the engine thread (internal).
+    // markEchoes, awaitDelivery and planOpening, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
+    void requestOpeningPlan(quint64 session, bool filtersDump);
     void requestDeliveryMark(quint64 mark, quint64 session);
     // A mark, on to the link's thread behind the commands sent before it (internal).
     void requestPassMark(quint64 mark);
@@ -329,6 +344,7 @@ private slots:
     void onRequestAppendCommand(const QByteArray& cmd, quint64 session);
     void onRequestEchoMark(quint64 mark);
     void onRequestDeliveryMark(quint64 mark, quint64 session);
+    void onOpeningPlan(quint64 session, bool filtersDump);
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
@@ -441,8 +457,10 @@ private:
     bool m_requestedDrop = false;
     // Runs from a drop that was not asked for until the chosen mixer names its model again.
     QElapsedTimer m_absence;
-    // The opening under way is of a mixer back after the models' bound: its dump is filtered.
-    bool m_lateOpening = false;
+    // The session whose opening plan has come (0: none yet), and whether that plan filters the
+    // dump. The window of a session whose plan is awaited reads nothing.
+    quint64 m_plannedSession = 0;
+    bool m_filtersDump = false;
     // The connection's keep-alive requests, their answers and the delivery marks queued on it.
     KeepAliveAnswers m_answers;
     QTimer* m_allCommandsTimer = nullptr;
@@ -471,8 +489,8 @@ private:
     std::atomic<bool> m_disconnected{true};
     std::atomic<int> m_simulateType{SIMULATE_NONE};
     // Written by the models only.
-    std::atomic<bool> m_syncSend{false};
-    std::atomic<qint64> m_backLateAfterMs{-1};
+    std::atomic<bool> m_plansExpected{false};
+    std::atomic<bool> m_plannedFilter{false};
     std::atomic<bool> m_shouldSendCommand{true};
     mutable std::mutex m_ioNexaMutex;
     IoNexaContext m_ioNexaContext;

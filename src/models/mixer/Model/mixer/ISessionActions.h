@@ -3,8 +3,7 @@
 namespace Nestra {
 
 // What the session with the mixer starts as it decides, carried out by the mixer model: the
-// system sent, the user asked which way the settings go, the mixer's settings taken, and how the
-// link reads the mixer's opening dump.
+// system sent, the user asked which way the settings go, the mixer's settings taken.
 class ISessionActions
 {
 public:
@@ -16,9 +15,6 @@ public:
     virtual void askSendOrReceive() = 0;
     // The mixer is asked for every value it holds, as a Receive takes them.
     virtual void takeMixerSettings() = 0;
-    // Whether the link reads the mixer's opening dump as a session that sends its own state
-    // (only the selected replies are read).
-    virtual void filterOpeningDump(bool filtered) = 0;
 };
 
 } // namespace Nestra

@@ -166,12 +166,6 @@ public:
         m_model.appendCommand(mixerWordSpelling(MixerWord::Init));
         m_model.m_session.valuesAsked();
     }
-    void filterOpeningDump(bool filtered) override
-    {
-        if (m_model.m_mixerConnect) {
-            m_model.m_mixerConnect->setSyncSend(filtered);
-        }
-    }
 
 private:
     MixerModel& m_model;

@@ -67,11 +67,8 @@ MixerSession::MixerSession(QObject* parent)
 void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 {
     m_link = &link;
-    link.setBackLateAfter(m_offlineTime.interval());
-    // The link reads the first opening as the session says from the start.
-    if (m_actions) {
-        m_actions->filterOpeningDump(sendFlag());
-    }
+    // Every opening of a mixer's session waits for the plan the session sets it (planOpening).
+    link.expectOpeningPlans();
     connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
     connect(&link, &MixerConnect::sessionBegan, this, [this, &engines](quint64, bool simulated) {
         // A mixer runs the effects engines it reports, never the simulation's (nor those of a
@@ -104,8 +101,14 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 void MixerSession::setOfflineTime(int ms)
 {
     m_offlineTime.setInterval(ms);
+}
+
+void MixerSession::planOpening()
+{
     if (m_link) {
-        m_link->setBackLateAfter(ms);
+        MixerConnect::OpeningPlan plan;
+        plan.filtersDump = sendFlag();
+        m_link->planOpening(number(), plan);
     }
 }
 
@@ -197,9 +200,8 @@ void MixerSession::enter(State next)
     if (!standsIn()) {
         m_offlineTime.stop();
     }
-    if (m_actions) {
-        m_actions->filterOpeningDump(sendFlag());
-    }
+    // The opening under way reads the dump as the session now says.
+    planOpening();
     emit stateChanged(next);
     if (this->direction() != direction) {
         if (this->direction() == SessionDirection::NotAsked) {
@@ -333,7 +335,8 @@ void MixerSession::mixerConfirmed()
 {
     // A mixer whose session ran with no simulation between it and this one is back at once.
     standIn();
-    // How long it was away as the link measured it, whatever kept this thread busy meanwhile.
+    // How long it was away as the link measured it, whatever kept this thread busy meanwhile:
+    // back after the offline time, its session is one of its own.
     const qint64 absent = std::exchange(m_absentMs, -1);
     if (standsIn() && absent > m_offlineTime.interval()) {
         offlineTimeOver();
@@ -360,6 +363,8 @@ void MixerSession::mixerConfirmed()
     default:
         break;
     }
+    // Decided: the link reads the opening's dump as the session now says, and opens its window.
+    planOpening();
 }
 
 void MixerSession::openingOver()

@@ -89,8 +89,8 @@ public:
     void follow(MixerConnect& link, EffectsEngines& engines);
     // Who carries out what the session starts (the mixer model); none: nothing is started.
     void setActions(ISessionActions* actions) { m_actions = actions; }
-    // How long a mixer that dropped off counts as the same session (the link's timings'): the
-    // link is told, so that a mixer back later is read as one asked, however busy this thread.
+    // How long a mixer that dropped off counts as the same session (the link's timings'). A mixer
+    // back later, by the absence the link measured, is one asked, however busy this thread was.
     void setOfflineTime(int ms);
 
     State state() const { return m_state; }
@@ -180,6 +180,8 @@ private:
     // The chosen mixer named its model: back within the offline time it goes on in the session
     // the simulation stood in for.
     void mixerConfirmed();
+    // Sets the link the plan of the opening of the mixer's session told now: how it reads the dump.
+    void planOpening();
     void openingOver();
     void onDelivered(quint64 mark);
     // Whether the mixer may be asked for its values now: its session runs and takes its reports.
