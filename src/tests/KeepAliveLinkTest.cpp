@@ -101,24 +101,32 @@ private:
 
 // A mixer that stops reading as the link writes a line and its request, and meanwhile sends three
 // lines of another snapshot list unasked: the line counts as read only once the mixer has read it
-// and answered the request behind it.
+// and answered the request behind it. The request due for the line waits for its spacing on the
+// test's clock until the mark behind the line has passed the link's thread: that one request
+// delivers it, and none is written per line of the other list.
 TEST_F(KeepAliveLinkTest, LinesOfAnotherSnapshotListAnswerNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(startAnswering());
+    ASSERT_NO_FATAL_FAILURE(startAnswering(250));
+    // The spacing from the opening's requests has passed: a line is asked for at once, and the
+    // request due for the next one then waits for the clock.
+    moveClock(250);
+    const QByteArray before = "SETD^i.3.mix^0.5";
+    engine->appendCommand(before, session);
+    ASSERT_TRUE(waitFor([&] { return requestsSince(before) == 1; }));
     fake.holdReading();
     const QByteArray line = "SETD^i.4.mix^0.125";
+    QSignalSpy marked(engine, &MixerConnect::echoesMarked);
     engine->appendCommand(line, session);
     engine->awaitDelivery(2, session);
-    ASSERT_TRUE(waitFor([&] { return strip(4).gain() == 0.125; }));
+    // Its echo mark comes back behind the delivery mark, once that has passed the link's thread.
+    engine->markEchoes(9);
+    ASSERT_TRUE(waitFor([&] { return strip(4).gain() == 0.125 && marked.count() == 1; }));
     ASSERT_TRUE(report("SNAPSHOTLIST^Bank2^4\nSNAPSHOTLIST^Bank2^4\nSNAPSHOTLIST^Bank2^4"));
     EXPECT_FALSE(isDelivered(2)) << "taken for read before the mixer read it";
+    moveClock(250);
     fake.readOn();
     ASSERT_TRUE(waitFor([&] { return isDelivered(2); }));
-    // One request behind the line, and one more only if the mark passed the link's thread after
-    // that one was written: each written once the one before is answered, never one per line of
-    // the other list.
-    EXPECT_GE(requestsSince(line), 1);
-    EXPECT_LE(requestsSince(line), 2);
+    EXPECT_EQ(requestsSince(line), 1);
 }
 
 // A mixer that keeps talking (a spectrum line every 20 ms) and answers no request: until the
