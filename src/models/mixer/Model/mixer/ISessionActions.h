@@ -3,7 +3,8 @@
 namespace Nestra {
 
 // What the session with the mixer starts as it decides, carried out by the mixer model: the
-// system sent, the user asked which way the settings go, the mixer's settings taken.
+// system sent, and the user asked which way the settings go. The mixer is asked for its settings
+// by the session itself (MixerSession::askValues).
 class ISessionActions
 {
 public:
@@ -13,8 +14,6 @@ public:
     virtual void sendSystem() = 0;
     // The user is asked "Send or Receive?".
     virtual void askSendOrReceive() = 0;
-    // The mixer is asked for every value it holds, as a Receive takes them.
-    virtual void takeMixerSettings() = 0;
 };
 
 } // namespace Nestra

@@ -161,11 +161,6 @@ public:
 
     void sendSystem() override { emit m_model.systemSendDue(); }
     void askSendOrReceive() override { emit m_model.sendOrReceiveAsked(); }
-    void takeMixerSettings() override
-    {
-        m_model.appendCommand(mixerWordSpelling(MixerWord::Init));
-        m_model.m_session.valuesAsked();
-    }
 
 private:
     MixerModel& m_model;

@@ -227,8 +227,8 @@ void MixerSession::answer(SessionDirection direction)
     if (direction != SessionDirection::NotAsked) {
         enter(ofKind(answeredKind(), direction));
     }
-    if (direction == SessionDirection::Received && m_actions) {
-        m_actions->takeMixerSettings();
+    if (direction == SessionDirection::Received) {
+        askValues();
     }
 }
 
@@ -480,16 +480,19 @@ bool MixerSession::askValuesAgain()
     if (m_valuesAsked != 0) {
         return false;
     }
-    m_link->appendCommand(mixerWordSpelling(MixerWord::Init), number());
-    valuesAsked();
+    askValues();
     return true;
 }
 
-void MixerSession::valuesAsked()
+void MixerSession::askValues()
 {
+    if (!m_link) {
+        return;
+    }
+    m_link->appendCommand(mixerWordSpelling(MixerWord::Init), number());
     // An ask behind everything handed so far reads what a read again was due for.
     m_readAgainDue = false;
-    if (m_link && m_linked && !m_simulating) {
+    if (m_linked && !m_simulating) {
         m_valuesAsked = ++m_deliveryMark;
         m_link->awaitDelivery(m_valuesAsked, number());
     }

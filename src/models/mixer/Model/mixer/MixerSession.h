@@ -122,9 +122,6 @@ public:
     // Has a running session's mixer report every value again; false while one such ask (here or
     // a Receive's) is still to be read by the mixer.
     bool askValuesAgain() override;
-    // The mixer was asked for every value it holds ("INIT", a Receive's): no other such ask is
-    // made until it has shown it read it.
-    void valuesAsked();
     // The mixer is read again ("INIT") behind everything handed to it so far, as the link asks
     // when it gave up waiting for the mixer's answers and when they come back: what it reports
     // then settles what it holds. While the session does not take its reports (an opening, the
@@ -184,6 +181,9 @@ private:
     void planOpening();
     void openingOver();
     void onDelivered(quint64 mark);
+    // The one way the mixer is asked for every value it holds ("INIT", a Receive's or a read
+    // again), in the session told last: no other such ask is made until it has shown it read it.
+    void askValues();
     // Whether the mixer may be asked for its values now: its session runs and takes its reports.
     bool asksValues() const;
     // A read again due is asked once it may be.
