@@ -166,7 +166,7 @@ Rectangle {
                     lobbySystemListModel.selectedRivoModel = confirmSyncRoot.selectedRivoModel
                     createSystemPropmt.open()
                 } else {
-                    lobbySystemListModel.chooseOpening(LobbySystemListModel.SyncSend)
+                    lobbySystemListModel.chooseOpening(SessionOpening.Send)
                     confirmSyncRoot.confirmed()
                     mixerModel.connectToDevice(confirmSyncRoot.selectedIpAddress, confirmSyncRoot.selectedRivoModel)
                 }
@@ -211,7 +211,7 @@ Rectangle {
             }
             loadTimer.start()
             close()
-            lobbySystemListModel.chooseOpening(LobbySystemListModel.SyncNew)
+            lobbySystemListModel.chooseOpening(SessionOpening.New)
             confirmSyncRoot.confirmed()
         }
         onCancelButtonClicked: close()

@@ -104,6 +104,9 @@ void registerQmlTypes()
                                                      QStringLiteral("Instances are created only in cpp"));
     qmlRegisterUncreatableType<LobbySystemListModel>("LobbySystemListModel", 1, 0, "LobbySystemListModel",
                                                      QStringLiteral("Instances are created only in cpp"));
+    // What the next opening of a session with the mixer does, as the list of systems shows it.
+    qmlRegisterUncreatableMetaObject(SessionOpenings::staticMetaObject, "LobbySystemListModel", 1, 0,
+                                     "SessionOpening", QStringLiteral("An enumeration only"));
     qmlRegisterUncreatableType<FxModel>("FxModel", 1, 0, "FxModel",
                                         QStringLiteral("Instances are created only in cpp"));
 

@@ -94,7 +94,7 @@ LobbyHost {
             lobbySystemListModel.loadSystem(studio)
             // Without a mixer the list has the mixer model simulate one of the system's model.
             tryCompare(lobbySystemListModel, "currentSystemType", "BELVANE RivoA", 5000)
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend)
+            compare(lobbySystemListModel.syncAction, SessionOpening.Send)
             // Studio's first channel has a preset, which the device view's details show.
             tryVerify(function() { return mixerModel.channelAt(0) !== null })
             mixerModel.channelAt(0).presetName = "Drums OH"
@@ -103,7 +103,7 @@ LobbyHost {
 
             var wizard = item("devicesDiscoveredListPopup")
             wizard.open()
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend, "the wizard tells its choice only as it ends")
+            compare(lobbySystemListModel.syncAction, SessionOpening.Send, "the wizard tells its choice only as it ends")
             var cont = item("continueButton")
             verify(!cont.enabled, "nothing chosen yet")
             pick(host.lobby.mixerAddress)
@@ -126,7 +126,7 @@ LobbyHost {
             compare(stack.currentIndex, 2)
             mouseClick(findChild(item("confirmMixerDevice"), "backBtn"))
             compare(stack.currentIndex, 1)
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend, "going back tells nothing")
+            compare(lobbySystemListModel.syncAction, SessionOpening.Send, "going back tells nothing")
             compare(connect.state, "ConfirmReceive", "a new visit starts on receive again")
             mouseClick(item("continueBtn"))
 
@@ -148,7 +148,7 @@ LobbyHost {
             mouseClick(findChild(prompt, "promptOkButton"))
             verify(!wizard.visible)
             compare(stack.currentIndex, 0, "closing returns to the first page")
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncNew)
+            compare(lobbySystemListModel.syncAction, SessionOpening.New)
 
             // The new system is made, selected and connected to the mixer.
             tryCompare(lobbySystemListModel, "currentSystemName", "Gig", 5000)
@@ -164,7 +164,7 @@ LobbyHost {
             // The received system has none of Studio's channel data.
             compare(mixerModel.channelAt(0).presetName, "No Preset")
             compare(findChild(details, "presetValueText").text, ": No Preset")
-            tryCompare(lobbySystemListModel, "syncAction", LobbySystemListModel.SyncReceive, 10000)
+            tryCompare(lobbySystemListModel, "syncAction", SessionOpening.Receive, 10000)
 
             // The connected mixer is marked and cannot be chosen again.
             wizard.open()

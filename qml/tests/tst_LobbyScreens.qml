@@ -192,7 +192,7 @@ LobbyHost {
             // Without a mixer the list has the mixer model simulate one of the system's model.
             tryCompare(lobbySystemListModel, "currentSystemName", "Band", 5000)
             compare(stored().lastLobbySystem, 1)
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend)
+            compare(lobbySystemListModel.syncAction, SessionOpening.Send)
             overlay.open()
             verify(!item("loadSystemButton").enabled, "the system in use is not loaded again")
             verify(!item("deleteSystemButton").enabled, "nor deleted")

@@ -246,7 +246,7 @@ TEST_P(ConnectedModelBusesTest, TheOpeningsSendAndLoadWriteTheModelsOwnSlotsRetu
         run.mixer.setSendDrainMs(200);
         QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
         ASSERT_TRUE(run.load(Desk));
-        run.list.chooseOpening(LobbySystemListModel::SyncSend);
+        run.list.chooseOpening(SessionOpening::Send);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QString::fromLatin1(model.token));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1 && fake.connectionCount() == 1; }));
         ASSERT_TRUE(
@@ -307,7 +307,7 @@ TEST_P(ConnectedModelBusesTest, ChangesToWhatTheModelLacksGoNowhere)
     run.mixer.setSendDrainMs(200);
     QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
     ASSERT_TRUE(run.load(Desk));
-    run.list.chooseOpening(LobbySystemListModel::SyncSend);
+    run.list.chooseOpening(SessionOpening::Send);
     run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QString::fromLatin1(model.token));
     ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1 && fake.connectionCount() == 1; }));
     ASSERT_TRUE(run.handedOverReached(fake));

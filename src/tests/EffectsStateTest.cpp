@@ -247,7 +247,7 @@ protected:
     // systems sent, counts one.
     static bool sendAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& sent)
     {
-        run.list.chooseOpening(LobbySystemListModel::SyncSend);
+        run.list.chooseOpening(SessionOpening::Send);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return sent.count() > 0; });
     }
@@ -271,7 +271,7 @@ protected:
     // the mixer's opening dumps handed on, counts one.
     static bool receiveAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& windows)
     {
-        run.list.chooseOpening(LobbySystemListModel::SyncReceive);
+        run.list.chooseOpening(SessionOpening::Receive);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return windows.count() > 0; });
     }
@@ -284,7 +284,7 @@ protected:
         QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
         run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
-        run.list.chooseOpening(LobbySystemListModel::SyncNew);
+        run.list.chooseOpening(SessionOpening::New);
         run.list.createNewSystemAndSync(name, QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); });
     }
@@ -2793,8 +2793,7 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
         EXPECT_EQ(FakeMixer::lastInputValue(fake.commands(2), 0, "mix"),
                   sentAgain ? stored.gain : QByteArray());
         expectTheMixerRuns(fake, sentAgain ? first : own);
-        EXPECT_EQ(run.list.syncAction(),
-                  sentAgain ? LobbySystemListModel::SyncReceive : LobbySystemListModel::SyncPrompt);
+        EXPECT_EQ(run.list.syncAction(), sentAgain ? SessionOpening::Receive : SessionOpening::Ask);
     }
 }
 

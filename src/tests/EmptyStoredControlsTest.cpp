@@ -97,7 +97,7 @@ protected:
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(Band); }));
             run.list.onApplicationStateChanged(Qt::ApplicationActive);
             QSignalSpy settled(&run.mixer, &MixerModel::allCommandsReceived);
-            run.list.chooseOpening(LobbySystemListModel::SyncReceive);
+            run.list.chooseOpening(SessionOpening::Receive);
             run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return settled.count() > 0; }));
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(0)->instrument() != 0; }));

@@ -332,24 +332,24 @@ TEST_F(LobbySystemListModelTest, TheWizardsChoiceIsTheNextOpeningAndIsAnnouncedO
     QSignalSpy changed(list.get(), &LobbySystemListModel::syncActionChanged);
     struct Case
     {
-        LobbySystemListModel::SyncAction chosen;
-        LobbySystemListModel::SyncAction action;
+        SessionOpening chosen;
+        SessionOpening action;
         int announced;
     };
     // Until told otherwise an opening sends the stored system; the wizard has nothing to ask.
     const Case cases[] = {
-        {LobbySystemListModel::SyncSend, LobbySystemListModel::SyncSend, 0},
-        {LobbySystemListModel::SyncNew, LobbySystemListModel::SyncNew, 1},
-        {LobbySystemListModel::SyncPrompt, LobbySystemListModel::SyncNew, 0},
-        {LobbySystemListModel::SyncReceive, LobbySystemListModel::SyncReceive, 1},
-        {LobbySystemListModel::SyncReceive, LobbySystemListModel::SyncReceive, 0},
-        {LobbySystemListModel::SyncSend, LobbySystemListModel::SyncSend, 1},
+        {SessionOpening::Send, SessionOpening::Send, 0},
+        {SessionOpening::New, SessionOpening::New, 1},
+        {SessionOpening::Ask, SessionOpening::New, 0},
+        {SessionOpening::Receive, SessionOpening::Receive, 1},
+        {SessionOpening::Receive, SessionOpening::Receive, 0},
+        {SessionOpening::Send, SessionOpening::Send, 1},
     };
     for (const Case& c : cases) {
         changed.clear();
         list->chooseOpening(c.chosen);
-        EXPECT_EQ(list->syncAction(), c.action) << c.chosen;
-        EXPECT_EQ(changed.count(), c.announced) << c.chosen;
+        EXPECT_EQ(list->syncAction(), c.action) << int(c.chosen);
+        EXPECT_EQ(changed.count(), c.announced) << int(c.chosen);
     }
 }
 
@@ -479,8 +479,7 @@ TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
         // The list's first word sends the folder in use, no system being current; once the mixer
         // has read it the session runs as sent.
-        ASSERT_TRUE(
-            OmbrelTest::waitFor([&] { return list->syncAction() == LobbySystemListModel::SyncReceive; }));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return list->syncAction() == SessionOpening::Receive; }));
 
         QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
         mixer.tellSession(SessionEvent::QuestionOpened);
@@ -670,7 +669,7 @@ TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnec
         EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Band"));
         EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Band"));
         // Loading with the mixer's settings kept: the loudspeakers still come from the system.
-        list.chooseOpening(LobbySystemListModel::SyncReceive);
+        list.chooseOpening(SessionOpening::Receive);
         list.setCurrentLobbySystem(club);
         EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Club"));
         EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Club"));

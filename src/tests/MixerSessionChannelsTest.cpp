@@ -115,7 +115,7 @@ protected:
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); }));
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         QSignalSpy settled(&run.mixer, &MixerModel::allCommandsReceived);
-        run.list.chooseOpening(LobbySystemListModel::SyncReceive);
+        run.list.chooseOpening(SessionOpening::Receive);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return settled.count() > 0; }));
         user(run);
@@ -355,7 +355,7 @@ TEST_F(MixerSessionChannelsTest, ASessionKeepingTheMixersSettingsGivesAMovedDevi
         QSignalSpy opened(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
         run.list.setSelectedRivoModel(QStringLiteral("rivob"));
-        run.list.chooseOpening(LobbySystemListModel::SyncNew);
+        run.list.chooseOpening(SessionOpening::New);
         run.list.createNewSystemAndSync(QStringLiteral("Gig"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return opened.count() > 0 && !run.mixer.inOfflineMode(); }));
         const MixerChModel* strip = run.mixer.getChModel(1);

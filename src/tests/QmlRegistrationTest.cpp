@@ -58,7 +58,7 @@ TEST_F(QmlRegistrationTest, EnumerationsReachTheScene)
         {"import ApplicationUpdater 1.0", "ApplicationUpdater.InstallUpdate", 3},
         {"import DvControls 1.0", "Mixer.ModeDevice", 8},
         {"import LobbySystemListModel 1.0", "LobbySystemListModel.GenreRole", 263},
-        {"import LobbySystemListModel 1.0", "LobbySystemListModel.SyncNew", 3},
+        {"import LobbySystemListModel 1.0", "SessionOpening.New", 3},
         {"import DiscoveredDeviceListModel 1.0", "DiscoveredDeviceListModel.SerialNumber", 259},
         {"import MediaPlayer 1.0", "MediaPlayer.PAUSE", 2},
         {"import MediaPlayer 1.0", "MediaPlayer.PLAY", 3},

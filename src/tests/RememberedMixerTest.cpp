@@ -157,7 +157,7 @@ TEST_P(RememberedMixerTest, TheWizardsMixerEndsTheRememberedOneForTheRun)
         QSignalSpy opened(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSelectedIpAddress(ChosenAddress);
         run.list.setSelectedRivoModel(QStringLiteral("rivob"));
-        run.list.chooseOpening(LobbySystemListModel::SyncNew);
+        run.list.chooseOpening(SessionOpening::New);
         run.list.createNewSystemAndSync(Gig, QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor(
             [&] { return opened.count() > 0 && chosen.clientConnected() && !run.mixer.inOfflineMode(); }));

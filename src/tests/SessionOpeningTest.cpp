@@ -32,7 +32,7 @@
 #include <memory>
 
 using namespace Nestra;
-using Action = LobbySystemListModel::SyncAction;
+using Action = SessionOpening;
 using State = MixerSession::State;
 
 namespace {
@@ -182,14 +182,14 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
             });
         };
         // Nothing told yet: an opening sends the stored system.
-        EXPECT_EQ(run.list.syncAction(), Action::SyncSend);
+        EXPECT_EQ(run.list.syncAction(), Action::Send);
 
         // The start loads the system in use and connects the remembered mixer, which asks; what the
         // mixer reports meanwhile is neither shown nor stored.
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         ASSERT_TRUE(sessionOn(1, 1));
         EXPECT_EQ(run.list.currentSystemName(), Band);
-        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        EXPECT_EQ(run.list.syncAction(), Action::Ask);
         ASSERT_TRUE(run.handedOverReached(fake));
         EXPECT_EQ(levelsSent(before + 1), QList<QByteArray>()) << "sent before the answer";
         save(run);
@@ -201,7 +201,7 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1; }));
         EXPECT_EQ(levelsSent(before + 1).value(levelsSent(before + 1).size() - 1), BandLevel);
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
-        EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+        EXPECT_EQ(run.list.syncAction(), Action::Receive);
 
         // The mixer goes away and comes back, while its session counts or once its time is over.
         fake.goAway();
@@ -216,13 +216,13 @@ TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
         ASSERT_TRUE(run.handedOverReached(fake));
         save(run);
         EXPECT_EQ(levelsSent(before + 2), QList<QByteArray>()) << "sent to the mixer back";
-        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        EXPECT_EQ(run.list.syncAction(), Action::Ask);
         EXPECT_EQ(shownLevel(run), BandLevel);
         EXPECT_EQ(storedLevel(Band), BandLevel);
 
         // Receive: the mixer is asked for its settings.
         run.mixer.receiveMixerSettings();
-        EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+        EXPECT_EQ(run.list.syncAction(), Action::Receive);
         EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::Received);
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(before + 2).contains("INIT"); }));
 
@@ -299,7 +299,7 @@ TEST_F(SessionOpeningTest, WhatTheUserChangesWhileTheMixerBackOpensWaitsForTheAn
             EXPECT_EQ(levelsSent(back), QList<QByteArray>()) << "written before the answer";
             EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mute^"}, back), QList<QByteArray>());
             EXPECT_EQ(fake.held("i.0.mix"), desksLevel);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            EXPECT_EQ(run.list.syncAction(), Action::Ask);
             EXPECT_EQ(shownLevel(run), UsersLevel);
 
             if (send) {
@@ -417,7 +417,7 @@ TEST_F(SessionOpeningTest, AHungDesksConnectionsAreNotTheMixersUntilTheirOpening
         if (!deskHasTheMoves) {
             EXPECT_EQ(asked.count(), 2);
             EXPECT_EQ(state(), State::Asking);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            EXPECT_EQ(run.list.syncAction(), Action::Ask);
             EXPECT_EQ(fake.commandsStartingWith({"SETD^i.0.mix^", "SETD^i.0.mute^", "INIT"}, back),
                       QList<QByteArray>())
                 << "sent before the answer";
@@ -430,7 +430,7 @@ TEST_F(SessionOpeningTest, AHungDesksConnectionsAreNotTheMixersUntilTheirOpening
         } else {
             EXPECT_EQ(asked.count(), 1);
             EXPECT_EQ(state(), State::Received);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_EQ(run.list.syncAction(), Action::Receive);
         }
         EXPECT_EQ(fake.held("i.0.mix"), UsersLevel);
         EXPECT_EQ(fake.held("i.0.mute"), QByteArray("1"));
@@ -604,14 +604,14 @@ TEST_F(SessionOpeningTest, AMixerBackInTimeThatLostTheSystemIsAsked)
             // It goes on as it is.
             EXPECT_EQ(asked.count(), 1);
             EXPECT_EQ(state(), State::Received);
-            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_EQ(run.list.syncAction(), Action::Receive);
             EXPECT_EQ(desk.held("i.0.mix"), UsersLevel);
             EXPECT_EQ(desk.held("i.3.mute"), QByteArray("1"));
             continue;
         }
         EXPECT_EQ(asked.count(), 2);
         EXPECT_EQ(state(), State::Asking);
-        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        EXPECT_EQ(run.list.syncAction(), Action::Ask);
         if (c.answer == Answer::Send) {
             // The desk ends at what the screens show.
             run.mixer.sendSystemData(run.list.systemPath());
@@ -786,7 +786,7 @@ TEST_F(SessionOpeningTest, TheMixersReadingIsToldOnlyByItsAnswersAndTheirWaitEnd
                 EXPECT_EQ(shownLevel(run), ours);
                 EXPECT_EQ(storedLevel(system), ours);
             }
-            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_EQ(run.list.syncAction(), Action::Receive);
         }
     }
     fake.talkEvery(0, {});

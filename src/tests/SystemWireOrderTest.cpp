@@ -320,7 +320,7 @@ TEST_F(SystemWireOrderTest, LoadsWithNoMixerAndASendAtTheOpeningSendEachValueOnc
         }
 
         QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-        run.list.chooseOpening(LobbySystemListModel::SyncSend);
+        run.list.chooseOpening(SessionOpening::Send);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
         next = settle(run, true);
@@ -390,7 +390,7 @@ TEST_P(SystemWireOrderNewSystemTest, ANewSystemFromAnotherDeskSendsNoDeskTheDefa
         QSignalSpy opened(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSelectedIpAddress(QStringLiteral("127.0.0.2"));
         run.list.setSelectedRivoModel(QString::fromLatin1(model));
-        run.list.chooseOpening(LobbySystemListModel::SyncNew);
+        run.list.chooseOpening(SessionOpening::New);
         run.list.createNewSystemAndSync(gig, QString::fromLatin1(model));
         ASSERT_TRUE(OmbrelTest::waitFor(
             [&] { return opened.count() > 0 && desk.clientConnected() && !fake.clientConnected(); }));

@@ -69,8 +69,7 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
     , m_ownSession(mixerModel ? nullptr : std::make_unique<MixerSession>())
     , m_session(mixerModel ? &mixerModel->session() : m_ownSession.get())
 {
-    connect(m_session, &MixerSession::openingChanged, this,
-            [this](SessionOpening opening) { emit syncActionChanged(static_cast<SyncAction>(opening)); });
+    connect(m_session, &MixerSession::openingChanged, this, &LobbySystemListModel::syncActionChanged);
     // Until told otherwise a connection sends the stored system, whose settings win over the
     // mixer's; the link reads the mixer's dump so from the start.
     tell(SessionEvent::SystemChosen);
@@ -1264,7 +1263,7 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
                 m_mixerModel->connectToLastDeviceConnected();
             }
         } else {
-            m_mixerModel->useSystem([this, record](SystemUse use) { takeUp(record, use); });
+            m_mixerModel->useSystem([this, record](SessionOpening use) { takeUp(record, use); });
         }
     }
     if (!m_selectedIpAddress.isEmpty() && !m_selectedRivoModel.isEmpty()) {
@@ -1278,19 +1277,19 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
     }
 }
 
-void LobbySystemListModel::takeUp(LobbySystemDataModel* record, SystemUse use)
+void LobbySystemListModel::takeUp(LobbySystemDataModel* record, SessionOpening use)
 {
     const bool mixerSystem = record->systemTypeIndex() != 0;
     switch (use) {
-    case SystemUse::LoadAndAsk:
-    case SystemUse::LoadAndKeepMixers:
+    case SessionOpening::Ask:
+    case SessionOpening::Receive:
         m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
         // The loudspeaker layout is the system's own, whatever the mixer holds.
         loadSpeakers();
         break;
-    case SystemUse::Send:
-    case SystemUse::StartNew:
-        if (use == SystemUse::StartNew) {
+    case SessionOpening::Send:
+    case SessionOpening::New:
+        if (use == SessionOpening::New) {
             // A new system made from the mixer the wizard connects next: it starts from the
             // defaults and takes that mixer's settings at its opening. The mixer connected
             // now, which the wizard leaves, keeps its own: nothing of the reset goes to it.
@@ -1301,7 +1300,7 @@ void LobbySystemListModel::takeUp(LobbySystemDataModel* record, SystemUse use)
         }
         if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
             // A new system has no files to send, nor is it to be sent: it is the mixer's.
-            if (mixerSystem && use == SystemUse::Send) {
+            if (mixerSystem && use == SessionOpening::Send) {
                 loadMixerSystem(record);
             }
             loadSpeakers();
@@ -1428,15 +1427,9 @@ void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
     }
 }
 
-// The list's actions are the session's openings, in their order.
-static_assert(static_cast<int>(SessionOpening::Ask) == LobbySystemListModel::SyncPrompt &&
-              static_cast<int>(SessionOpening::Send) == LobbySystemListModel::SyncSend &&
-              static_cast<int>(SessionOpening::Receive) == LobbySystemListModel::SyncReceive &&
-              static_cast<int>(SessionOpening::New) == LobbySystemListModel::SyncNew);
-
-LobbySystemListModel::SyncAction LobbySystemListModel::syncAction() const
+SessionOpening LobbySystemListModel::syncAction() const
 {
-    return static_cast<SyncAction>(m_session->opening());
+    return m_session->opening();
 }
 
 void LobbySystemListModel::tell(SessionEvent event)
@@ -1457,19 +1450,19 @@ void LobbySystemListModel::loadSystem(int ind)
     setCurrentLobbySystem(ind);
 }
 
-void LobbySystemListModel::chooseOpening(SyncAction action)
+void LobbySystemListModel::chooseOpening(SessionOpening action)
 {
     switch (action) {
-    case SyncSend:
+    case SessionOpening::Send:
         tell(SessionEvent::SendChosen);
         break;
-    case SyncReceive:
+    case SessionOpening::Receive:
         tell(SessionEvent::ReceiveChosen);
         break;
-    case SyncNew:
+    case SessionOpening::New:
         tell(SessionEvent::NewChosen);
         break;
-    case SyncPrompt:
+    case SessionOpening::Ask:
         qCWarning(lcLobby) << "The connect wizard has no choice to ask; the next opening stays"
                            << syncAction();
         break;

@@ -3,7 +3,7 @@
 #include "Model/lobby/LobbyLoadWait.h"
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/mixer/SessionEvent.h"
-#include "Model/mixer/SystemUse.h"
+#include "Model/mixer/SessionOpening.h"
 
 #include <QAbstractListModel>
 #include <QGuiApplication>
@@ -50,7 +50,7 @@ class LobbySystemListModel : public QAbstractListModel
                    currentSystemTypeIndexChanged)
     Q_PROPERTY(int currentVenueTypeIndex READ currentVenueTypeIndex WRITE setCurrentVenueTypeIndex NOTIFY
                    currentVenueTypeIndexChanged)
-    Q_PROPERTY(SyncAction syncAction READ syncAction NOTIFY syncActionChanged)
+    Q_PROPERTY(Nestra::SessionOpenings::SessionOpening syncAction READ syncAction NOTIFY syncActionChanged)
     Q_PROPERTY(QString selectedIpAddress READ selectedIpAddress WRITE setSelectedIpAddress NOTIFY
                    selectedIpAddressChanged)
     Q_PROPERTY(QString selectedRivoModel READ selectedRivoModel WRITE setSelectedRivoModel NOTIFY
@@ -74,18 +74,6 @@ public:
         FolderMissingRole
     };
     Q_ENUM(LobbySystemRoles)
-
-    // What the next opening of a session with the mixer does (the session's opening, in its
-    // order): ask, send the current system, receive the mixer's settings, or make a new system
-    // of them. The session decides it; the screens tell it what the user chose.
-    enum SyncAction
-    {
-        SyncPrompt = 0,
-        SyncSend,
-        SyncReceive,
-        SyncNew
-    };
-    Q_ENUM(SyncAction)
 
     // The one list, created on the first call with these models; `use` says whether this run
     // alone uses the data folder, which the start's clean-up needs to know.
@@ -116,7 +104,7 @@ public:
     int currentSystemTypeIndex() const { return m_currentSystemTypeIndex; }
     int currentVenueTypeIndex() const { return m_currentVenueTypeIndex; }
     // Read from the session with the mixer, whose change it announces.
-    SyncAction syncAction() const;
+    SessionOpening syncAction() const;
     QString selectedIpAddress() const { return m_selectedIpAddress; }
     QString selectedRivoModel() const { return m_selectedRivoModel; }
 
@@ -195,8 +183,8 @@ public slots:
     // My Systems' Load of the system of this row: the mixer is sent it (once it is connected).
     void loadSystem(int ind);
     // The connect wizard's choice for the mixer it connects next: send the current system
-    // (SyncSend), take the mixer's settings (SyncReceive) or make a new system of them (SyncNew).
-    void chooseOpening(Nestra::LobbySystemListModel::SyncAction action);
+    // (Send), take the mixer's settings (Receive) or make a new system of them (New).
+    void chooseOpening(Nestra::SessionOpenings::SessionOpening action);
 
     void onRivoModelChanged(const QString& rivoModel);
     void onApplicationStateChanged(Qt::ApplicationState state);
@@ -230,7 +218,7 @@ signals:
     void currentGenreChanged(const QString& genre);
     void currentSystemTypeIndexChanged(int index);
     void currentVenueTypeIndexChanged(int index);
-    void syncActionChanged(Nestra::LobbySystemListModel::SyncAction action);
+    void syncActionChanged(Nestra::SessionOpenings::SessionOpening action);
     void selectedIpAddressChanged(const QString& address);
     void selectedRivoModelChanged(const QString& model);
     void systemRemoved(Nestra::LobbySystemDataModel* record);
@@ -290,7 +278,7 @@ private:
     void simulateFor(int type, int row);
     // The current system, record, chosen while a mixer is connected, is taken up as the session
     // decides: loaded, sent, or started anew.
-    void takeUp(LobbySystemDataModel* record, SystemUse use);
+    void takeUp(LobbySystemDataModel* record, SessionOpening use);
     // The mixer model loads the current system, record; its venue goes on with its first Load.
     void loadMixerSystem(LobbySystemDataModel* record);
     void loadSpeakers();

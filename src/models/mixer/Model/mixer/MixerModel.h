@@ -303,7 +303,7 @@ public:
     void tellSession(SessionEvent event) { m_session.tell(event); }
     // The list of systems makes a system the one in use while a mixer is connected
     // (MixerSession::useSystem).
-    void useSystem(const std::function<void(SystemUse)>& takeUp) { m_session.useSystem(takeUp); }
+    void useSystem(const std::function<void(SessionOpening)>& takeUp) { m_session.useSystem(takeUp); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (SystemFileWrites).
     bool systemBusy() const { return m_fileWrites.systemBusy(); }

@@ -291,15 +291,12 @@ void MixerSession::tell(SessionEvent event)
     }
 }
 
-void MixerSession::useSystem(const std::function<void(SystemUse)>& takeUp)
+void MixerSession::useSystem(const std::function<void(SessionOpening)>& takeUp)
 {
-    // A system in use does what the next opening does, in the openings' order.
-    static constexpr SystemUse Uses[] = {SystemUse::LoadAndAsk, SystemUse::Send, SystemUse::LoadAndKeepMixers,
-                                         SystemUse::StartNew};
-    const SystemUse use = Uses[int(opening())];
+    const SessionOpening use = opening();
     takeUp(use);
     // With its files in and nothing sent, the user is asked which way the settings go.
-    if (use == SystemUse::LoadAndAsk && m_actions) {
+    if (use == SessionOpening::Ask && m_actions) {
         m_actions->askSendOrReceive();
     }
 }

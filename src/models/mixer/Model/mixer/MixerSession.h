@@ -5,7 +5,6 @@
 #include "Model/mixer/SessionDirection.h"
 #include "Model/mixer/SessionEvent.h"
 #include "Model/mixer/SessionOpening.h"
-#include "Model/mixer/SystemUse.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -153,7 +152,7 @@ public:
     void tell(SessionEvent event);
     // The list of systems makes a system the one in use while a mixer is connected: takeUp does
     // with it what the next opening says, and then the user is asked when it asks.
-    void useSystem(const std::function<void(SystemUse)>& takeUp);
+    void useSystem(const std::function<void(SessionOpening)>& takeUp);
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
@@ -161,7 +160,7 @@ public:
 signals:
     void stateChanged(Nestra::MixerSession::State state);
     void directionChanged(Nestra::SessionDirection direction);
-    void openingChanged(Nestra::SessionOpening opening);
+    void openingChanged(Nestra::SessionOpenings::SessionOpening opening);
     // The link simulates a mixer, or no longer does, as the models are told of it now.
     void simulatedChanged(bool simulated);
 
