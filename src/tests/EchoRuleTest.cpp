@@ -104,6 +104,15 @@ int run(const std::vector<Step>& steps)
     LinesOnTheirWay lines;
     Session session;
     EchoRule rule(lines, session);
+    // The link's count of the session's requests and answers, which it tells by their numbers;
+    // it gives up its waits at the requests written so far, and an answer to a later one ends that.
+    struct
+    {
+        quint64 asked = 0;
+        quint64 answered = 0;
+        bool givenUp = false;
+        quint64 givenUpAt = 0;
+    } link;
     int n = 0;
     for (const Step& step : steps) {
         ++n;
@@ -113,17 +122,26 @@ int run(const std::vector<Step>& steps)
             lines.handed(step.path, session.current);
         } else if (step.what == Step::NewSession) {
             ++session.current;
+            link = {};
         } else if (step.what == Step::Ask) {
             session.asking = true;
         } else if (step.what == Step::Answer) {
             session.asking = false;
         } else if (step.what == Step::KeepAliveAsked) {
-            lines.asked(session.current);
+            lines.asked(session.current, ++link.asked);
         } else if (step.what == Step::KeepAliveAnswered) {
-            lines.answered(session.current);
+            // Never more answers than requests written.
+            if (link.answered < link.asked) {
+                ++link.answered;
+                const bool again = link.givenUp && link.answered > link.givenUpAt;
+                link.givenUp = link.givenUp && !again;
+                lines.answered(session.current, link.answered, again);
+            }
         } else if (step.what == Step::AllRead) {
             lines.allRead(session.current);
         } else if (step.what == Step::Unanswered) {
+            link.givenUp = true;
+            link.givenUpAt = link.asked;
             lines.unanswered(session.current);
         } else {
             const MixerLineOrigin origin =

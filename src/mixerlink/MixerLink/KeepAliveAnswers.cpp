@@ -77,7 +77,7 @@ bool KeepAliveAnswers::awaitReading()
     return true;
 }
 
-void KeepAliveAnswers::requestWritten()
+quint64 KeepAliveAnswers::requestWritten()
 {
     Connection& c = m_connection;
     const TimePoint at = now();
@@ -89,6 +89,7 @@ void KeepAliveAnswers::requestWritten()
     c.writtenSince = false;
     // Whichever request this is, it is outstanding now: none more is due until it is answered.
     c.requestDue = false;
+    return c.written;
 }
 
 KeepAliveAnswers::Answer KeepAliveAnswers::answered()
@@ -100,7 +101,7 @@ KeepAliveAnswers::Answer KeepAliveAnswers::answered()
         return answer;
     }
     answer.counted = true;
-    ++c.answered;
+    answer.request = ++c.answered;
     while (!c.outstanding.isEmpty() && c.outstanding.first().first <= c.answered) {
         c.outstanding.removeFirst();
     }

@@ -56,8 +56,10 @@ public:
     // What a line read from the mixer says.
     struct Answer
     {
-        // It answers a request written (the mixer's own line of that kind answers none).
+        // It answers a request written (the mixer's own line of that kind answers none): the one
+        // numbered request, from 1 on the connection.
         bool counted = false;
+        quint64 request = 0;
         // A request is due now, for lines written since the one answered.
         bool askAgain = false;
         // The mixer has talked without answering for the bound: its waits are given up now.
@@ -97,8 +99,10 @@ public:
     // A line whose reading is awaited was written. True when a request is due now: the caller
     // writes it, once untilRequest() has passed.
     bool lineWritten() { return !m_connection.givenUp && awaitReading(); }
-    // A keep-alive request was written, the link's own or one due here.
-    void requestWritten();
+    // A keep-alive request was written, the link's own or one due here: its number, from 1 on
+    // the connection. The link's one count of its requests: whoever follows what the mixer has read
+    // is told these numbers (LinesOnTheirWay).
+    quint64 requestWritten();
     // An answer to a keep-alive request was read.
     Answer answered();
     // Any other line was read from the mixer: it talks. When the oldest request outstanding was

@@ -1,5 +1,7 @@
 #include "MixerLink/LinesOnTheirWay.h"
 
+#include <algorithm>
+
 namespace Nestra {
 
 bool LinesOnTheirWay::counts(quint64 session)
@@ -50,24 +52,23 @@ bool LinesOnTheirWay::echoed(const QByteArray& path, quint64 session)
     return last;
 }
 
-void LinesOnTheirWay::asked(quint64 session)
+void LinesOnTheirWay::asked(quint64 session, quint64 request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (counts(session)) {
-        ++m_asked;
+        m_asked = std::max(m_asked, request);
     }
 }
 
-void LinesOnTheirWay::answered(quint64 session)
+void LinesOnTheirWay::answered(quint64 session, quint64 request, bool answersAgain)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // The link counts only the answers to requests it wrote.
-        if (!counts(session) || m_answered >= m_asked) {
+        if (!counts(session) || request <= m_answered) {
             return;
         }
-        ++m_answered;
-        m_unanswered = m_unanswered && m_answered <= m_givenUpAt;
+        m_answered = request;
+        m_unanswered = m_unanswered && !answersAgain;
     }
     nowRead(session);
 }
@@ -80,7 +81,6 @@ void LinesOnTheirWay::unanswered(quint64 session)
             return;
         }
         m_unanswered = true;
-        m_givenUpAt = m_asked;
         for (Path& path : m_paths) {
             path.readAtAnswer = 0;
         }
@@ -96,7 +96,10 @@ void LinesOnTheirWay::allRead(quint64 session)
         if (!counts(session)) {
             return;
         }
-        m_answered = ++m_asked;
+        // No request stands between the simulation and our lines: each written is read.
+        for (Path& path : m_paths) {
+            path.readAtAnswer = 0;
+        }
     }
     nowRead(session);
 }

@@ -17,9 +17,11 @@ namespace Nestra {
 // holds for a report that comes after our line's echo too, as long as the answer to a request
 // written after the line has not come: the report crossed our line on the network.
 //
-// The link tells of the requests written and of their answers on the models' thread, in the
-// order of what it wrote and read, among the echoes and the reports: asked() and answered(). The
-// simulation runs every line as it is written: its lines are read at their echo (allRead()).
+// The link counts its requests and their answers (KeepAliveAnswers); it tells of each on the
+// models' thread by its number, in the order of what it wrote and read, among the echoes and the
+// reports: the request numbered N was written (asked()), the mixer has read up to request N
+// (answered()). Nothing here counts them again. The simulation runs every line as it is written:
+// its lines are read at their echo (allRead()).
 //
 // A line the link drops never comes back; the link drops lines as a session ends, so what
 // was on its way in a session counts no longer once a line of a later one is handed or the link
@@ -39,12 +41,13 @@ public:
     // later line of ours for path is still to be written (the mixer runs this one once it has
     // read it).
     bool echoed(const QByteArray& path, quint64 session);
-    // The link wrote a keep-alive request in session, behind every line echoed so far.
-    void asked(quint64 session);
-    // The mixer answered the oldest request of session not answered yet: it has read every line
-    // written before that request. Should its answers have been given up, the answer to a request
-    // written since has its lines wait for its answers again.
-    void answered(quint64 session);
+    // The link wrote its keep-alive request numbered request (from 1) in session, behind every
+    // line echoed so far.
+    void asked(quint64 session, quint64 request);
+    // The mixer has read up to request of session, as the link counted its answer: every line
+    // written before that request. answersAgain: the link had given up waiting for the answers,
+    // and this one, to a request written since, has the lines wait for its answers again.
+    void answered(quint64 session, quint64 request, bool answersAgain);
     // The link gave up waiting for the mixer's answers in session: every line echoed so far
     // counts as read, and each one echoed from now on at its echo, until the mixer answers a
     // request written from now on.
@@ -69,7 +72,8 @@ private:
     struct Path
     {
         int unwritten = 0;
-        // The request whose answer tells that the last line written was read (0: none written).
+        // The request whose answer tells that the last line written was read (0: none written, or
+        // read).
         quint64 readAtAnswer = 0;
     };
     // Whether what happens in session counts: the newest session so far, which a later one
@@ -81,12 +85,11 @@ private:
 
     mutable std::mutex m_mutex;
     quint64 m_session = 0;
-    // The session's requests written and answered, as the link told them.
+    // The session's last request written and the last one answered, by the link's numbers.
     quint64 m_asked = 0;
     quint64 m_answered = 0;
-    // The link has given up waiting for the answers, when it had written this many requests.
+    // The link has given up waiting for the answers, until it tells of an answer again.
     bool m_unanswered = false;
-    quint64 m_givenUpAt = 0;
     QHash<QByteArray, Path> m_paths;
     std::function<void(quint64)> m_readListener;
 };

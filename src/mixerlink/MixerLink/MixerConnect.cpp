@@ -810,8 +810,10 @@ void MixerConnect::onKeepAliveAnswered()
     if (!m_answers.givenUp()) {
         m_unanswered.ended("it answers again");
     }
-    // In order with the reports read before and after it.
-    toModels([this, session = m_session.load()] { m_onTheirWay.answered(session); });
+    // In order with the reports read before and after it: the mixer has read up to this request.
+    toModels([this, session = m_session.load(), request = answer.request, again = answer.answersAgain] {
+        m_onTheirWay.answered(session, request, again);
+    });
     announceDelivered(answer.delivered);
     // What it reported while its answers were given up may be what it made before it read ours.
     if (answer.answersAgain) {
@@ -992,8 +994,8 @@ void MixerConnect::onMessageSent(const QByteArray& message)
             return;
         }
         // Its answer tells the models that the mixer has read what they were handed back before.
-        m_answers.requestWritten();
-        toModels([this, session = m_session.load()] { m_onTheirWay.asked(session); });
+        const quint64 request = m_answers.requestWritten();
+        toModels([this, session = m_session.load(), request] { m_onTheirWay.asked(session, request); });
         return;
     }
     // Written to the mixer: the line comes back to the models as its echo, and the mixer is asked

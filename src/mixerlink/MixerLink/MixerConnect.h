@@ -81,10 +81,10 @@ class TcpClientThread;
 // the answer tells that it has read what was written before the request. Besides the keep-alive's
 // own at every interval, a request is written as soon as lines whose reading is awaited (number
 // lines, delivery marks) have been written and none is outstanding, a few a second at most
-// (KeepAliveAnswers, which also says what is assumed of a mixer's answers). The models hear of
-// each request written and each answer read in order with the echoes and the reports
-// (LinesOnTheirWay); the simulation runs each line as it is written. A mixer that talks and does
-// not answer for the timings' answerWaitMs has those waits given up, and the log says so once,
+// (KeepAliveAnswers, which counts them and also says what is assumed of a mixer's answers). The
+// models hear of each request written and each answer read by the link's numbers, in order with
+// the echoes and the reports (LinesOnTheirWay); the simulation runs each line as it is written. A mixer that
+// talks and does not answer for the timings' answerWaitMs has those waits given up, and the log says so once,
 // and once more when it answers again; both times the models hear that it is to be read again
 // (readAgainDue).
 //
