@@ -57,7 +57,7 @@ public:
 
     void run()
     {
-        if (!receiveTheRivoAOnAFirstRun(QStringLiteral("Desk"))) {
+        if (!receivedIntoANewSystem(QStringLiteral("Desk"))) {
             return;
         }
         waitFor([this] { return level() == DesksLevel; }, 15000);

@@ -58,7 +58,7 @@ public:
 
     void run()
     {
-        if (!receiveTheRivoAOnAFirstRun(QStringLiteral("Desk"))) {
+        if (!receivedIntoANewSystem(QStringLiteral("Desk"))) {
             return;
         }
         // A singer on CH 1, on the desk too.

@@ -78,20 +78,6 @@ protected:
         return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
     }
 
-    // A first run up to the mixer received: the scene has the mixer model and the saved systems,
-    // the first system ("Studio", a speaker system of the first type) is created, and the one mixer
-    // found, a RivoA, is received into a new system of that name, its opening over. False when a
-    // step fails (its picture is shot).
-    bool receiveTheRivoAOnAFirstRun(const QString& system)
-    {
-        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
-            return false;
-        }
-        createFirstSystem(QStringLiteral("Studio"), 1);
-        closeGuidance();
-        return reached(receiveTheRivoAInto(system));
-    }
-
     // The shown item of that name, or null while there is none (a strip the panel makes when it
     // first shows it).
     QQuickItem* shownItem(const char* name) const
